@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quillfen (installing what is missing) and runs every test: the unit
-# and end-to-end tests in build/, then the unit tests again in build-asan/
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# and end-to-end tests in build/, every loader's fuzz target for a few seconds
+# in build-fuzz/, then the unit tests again in build-asan/ under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -uo pipefail
 
 cd "$(dirname "$0")"
@@ -11,6 +12,17 @@ failed=0
 
 echo "== Tests in build/"
 (cd build && ctest --output-on-failure --no-tests=error -j "$jobs") || failed=1
+
+echo "== Loader fuzz targets in build-fuzz/ (clang, libFuzzer, about 10 s each)"
+generator=()
+[ -f build-fuzz/CMakeCache.txt ] ||
+    generator=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+if cmake -S . -B build-fuzz "${generator[@]}" -DQUILLFEN_FUZZ=ON -DQUILLFEN_DATA=OFF &&
+    cmake --build build-fuzz --parallel "$jobs"; then
+    tests/fuzz/run.sh build-fuzz build/data 10 4 || failed=1
+else
+    failed=1
+fi
 
 echo "== Unit tests in build-asan/ (sanitizers)"
 generator=()
