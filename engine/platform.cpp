@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
+#include <ctime>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -135,11 +138,188 @@ bool makeDirectory(const std::string& path)
 namespace
 {
 WriteFaults g_writeFaults;
+WriteStepObserver g_writeSteps;
+
+void observe(WriteStep::Kind kind, const std::string& path, const std::string& to = std::string(),
+             const std::string& contents = std::string())
+{
+    if (g_writeSteps)
+        g_writeSteps(WriteStep{kind, path, to, contents});
+}
+
+// The folder a path lies in ("." for a bare name) and the name within it.
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Some file systems cannot sync a folder or a file at all; there is nothing
+// more the game can do to make the save stand, so that is no failure.
+bool syncUnsupported(int error)
+{
+    return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
+bool syncDescriptor(int fd)
+{
+    while (fsync(fd) != 0)
+    {
+        if (errno == EINTR)
+            continue;
+        return syncUnsupported(errno);
+    }
+    return true;
+}
+
+// Syncs a folder's entries (the renames and creations in it) to the disk.
+bool syncFolder(const std::string& folder)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = syncDescriptor(fd);
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return synced;
+}
+
+// The name every temporary of `target` starts with; what follows it is the
+// writer's own part (nothing, in older copies of the game).
+std::string temporaryPrefix(const std::string& target)
+{
+    return nameOf(target) + ".tmp";
+}
+
+// A writer holds a lock on its temporary from creating it until it is
+// renamed or removed, so a temporary whose lock can be taken was left by a
+// writer that died: the power failed or the game crashed mid-save.
+void clearDeadWritersTemporaries(const std::string& target)
+{
+    const std::string folder = folderOf(target);
+    const std::string prefix = temporaryPrefix(target);
+    DIR* d = opendir(folder.c_str());
+    if (!d)
+        return;
+    std::vector<std::string> leftovers;
+    while (dirent* entry = readdir(d))
+    {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) == 0 &&
+            (name.size() == prefix.size() || name[prefix.size()] == '.'))
+            leftovers.push_back(joinPath(folder, name));
+    }
+    closedir(d);
+    for (const std::string& path : leftovers)
+    {
+        const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(path.c_str());
+        close(fd);
+    }
+}
+
+// Makes `folder` when it is missing and the folder above it is there, and
+// puts the new entry on the disk.
+bool makeMissingFolder(const std::string& folder)
+{
+    struct stat st;
+    if (lstat(folder.c_str(), &st) == 0 || errno != ENOENT)
+        return false;
+    if (mkdir(folder.c_str(), 0755) != 0)
+        return false;
+    std::printf("Made the missing folder %s\n", folder.c_str());
+    syncFolder(folderOf(folder));
+    return true;
+}
+
+// Creates a temporary of this writer's own beside `target`, locked, and
+// gives its descriptor (or -1 with errno set).
+int createTemporary(const std::string& target, std::string& temp)
+{
+    static unsigned counter = 0;
+    bool madeFolder = false;
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        // Unique among this process's writers by the count, among processes
+        // (even on other machines sharing the folder) by the pid and the time.
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const unsigned long long mixed =
+            (static_cast<unsigned long long>(getpid()) << 40) ^ (static_cast<unsigned long long>(now.tv_nsec) << 8) ^
+            static_cast<unsigned long long>(now.tv_sec) * 0x9e3779b97f4a7c15ull ^ ++counter;
+        char unique[24];
+        std::snprintf(unique, sizeof unique, ".%012llx", mixed & 0xffffffffffffull);
+        temp = joinPath(folderOf(target), temporaryPrefix(target) + unique);
+        const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+        {
+            if (errno == EEXIST)
+                continue;
+            if (errno == ENOENT && !madeFolder && makeMissingFolder(folderOf(target)))
+            {
+                madeFolder = true;
+                continue;
+            }
+            return -1;
+        }
+        // A clearer that found the new file before it was locked may have
+        // removed it: take another name then.
+        struct stat st;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        {
+            close(fd);
+            continue;
+        }
+        if (fstat(fd, &st) == 0 && st.st_nlink == 0)
+        {
+            close(fd);
+            continue;
+        }
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool writeAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0)
+    {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
 } // namespace
 
 void setWriteFaults(WriteFaults faults)
 {
     g_writeFaults = std::move(faults);
+}
+
+void setWriteStepObserver(WriteStepObserver observer)
+{
+    g_writeSteps = std::move(observer);
 }
 
 StagedFile::~StagedFile()
@@ -148,10 +328,10 @@ StagedFile::~StagedFile()
 }
 
 StagedFile::StagedFile(StagedFile&& other) noexcept
-    : target(std::move(other.target)), temp(std::move(other.temp)), written(other.written),
-      failure(other.failure), renameFails(other.renameFails)
+    : target(std::move(other.target)), temp(std::move(other.temp)), fd(other.fd), failure(other.failure),
+      renameFails(other.renameFails), folderSyncFails(other.folderSyncFails)
 {
-    other.written = false;
+    other.fd = -1;
 }
 
 StagedFile& StagedFile::operator=(StagedFile&& other) noexcept
@@ -161,19 +341,23 @@ StagedFile& StagedFile::operator=(StagedFile&& other) noexcept
         drop();
         target = std::move(other.target);
         temp = std::move(other.temp);
-        written = other.written;
+        fd = other.fd;
         failure = other.failure;
         renameFails = other.renameFails;
-        other.written = false;
+        folderSyncFails = other.folderSyncFails;
+        other.fd = -1;
     }
     return *this;
 }
 
 void StagedFile::drop()
 {
-    if (written)
-        std::remove(temp.c_str());
-    written = false;
+    if (fd < 0)
+        return;
+    // Removed while still locked, so no clearer takes it for another's.
+    unlink(temp.c_str());
+    close(fd);
+    fd = -1;
 }
 
 bool StagedFile::fail(const std::string& failedPath, const char* doing)
@@ -188,48 +372,57 @@ bool StagedFile::write(const std::string& path, const std::string& contents)
 {
     drop();
     target = path;
-    temp = path + ".tmp";
+    temp.clear();
     failure = 0;
     renameFails = false;
+    folderSyncFails = false;
     const WriteFault fault = g_writeFaults ? g_writeFaults(path) : WriteFault{};
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
-        return fail(temp, "write");
-    // From here on the temporary exists and is removed when anything fails.
-    written = true;
+    clearDeadWritersTemporaries(path);
+    fd = createTemporary(path, temp);
+    if (fd < 0)
+    {
+        // The temporary's name is the writer's own, so what failed is the folder.
+        return fail(folderOf(path), "write in");
+    }
     const std::size_t size =
         fault.bytesWritten >= 0 && static_cast<unsigned long long>(fault.bytesWritten) < contents.size()
             ? static_cast<std::size_t>(fault.bytesWritten)
             : contents.size();
-    bool ok = std::fwrite(contents.data(), 1, size, f) == size;
-    ok = std::fflush(f) == 0 && ok;
-    int error = ok ? 0 : errno;
+    bool ok = writeAll(fd, contents.data(), size);
     if (ok && size < contents.size())
     {
+        observe(WriteStep::Write, temp, std::string(), contents.substr(0, size));
+        errno = ENOSPC;
         ok = false;
-        error = ENOSPC;
     }
-    if (std::fclose(f) != 0 && ok)
+    if (ok)
+        observe(WriteStep::Write, temp, std::string(), contents);
+    if (ok && fault.syncFails)
     {
+        errno = EIO;
         ok = false;
-        error = errno;
     }
+    if (ok && !syncDescriptor(fd))
+        ok = false;
     if (!ok)
     {
+        const int error = errno;
         drop();
         errno = error;
         return fail(temp, "write");
     }
+    observe(WriteStep::Sync, temp);
     renameFails = fault.renameFails;
+    folderSyncFails = fault.folderSyncFails;
     return true;
 }
 
 bool StagedFile::commit()
 {
-    if (!written)
+    if (fd < 0)
     {
         errno = failure ? failure : ENOENT;
-        return fail(temp, "rename");
+        return fail(target, "put in place");
     }
     if (renameFails)
         errno = EIO;
@@ -238,9 +431,21 @@ bool StagedFile::commit()
         const int error = errno;
         drop();
         errno = error;
-        return fail(temp, "rename");
+        // The rename fails on the save's own name when something stands in
+        // its way (a folder, a folder that is not empty, a path through a file).
+        const bool targetInTheWay = error == EISDIR || error == ENOTEMPTY || error == EEXIST || error == ENOTDIR;
+        return targetInTheWay ? fail(target, "replace") : fail(temp, "rename");
     }
-    written = false;
+    observe(WriteStep::Rename, temp, target);
+    // The temporary's name is gone, so its lock guards nothing now.
+    close(fd);
+    fd = -1;
+    const std::string folder = folderOf(target);
+    if (folderSyncFails)
+        errno = EIO;
+    if (folderSyncFails || !syncFolder(folder))
+        return fail(folder, "sync the folder");
+    observe(WriteStep::SyncFolder, folder);
     return true;
 }
 

@@ -43,11 +43,17 @@ std::string resolveFilePathNoCase(const std::string& path);
 // Creates a folder (one level); true when it exists afterwards.
 bool makeDirectory(const std::string& path);
 
-// A file written in full under a temporary name in its folder ("<path>.tmp"),
-// then renamed over `path` by `commit`, so a failed save never leaves a
-// half-written file. Saves that must land together (a story reward's) write
-// every file first and rename only once all are written. A staged file never
-// committed is removed as its holder ends, leaving `path` as it was.
+// A file written in full under a temporary name of its own in its folder
+// ("<path>.tmp.<unique>", created exclusively), synced to the disk, then
+// renamed over `path` by `commit`, which syncs the folder: a save the game
+// calls good survives a power cut, a failed one never leaves a half-written
+// file, and two copies of the game saving one file leave one whole save or
+// the other. Saves that must land together (a story reward's) write every
+// file first and rename only once all are written; each commit syncs the
+// folder, so files committed one after another land in that order. A staged
+// file never committed is removed as its holder ends, leaving `path` as it
+// was. Writing a file clears what a writer that died left beside it, and
+// makes the file's own folder when it is missing (never a folder above it).
 class StagedFile
 {
 public:
@@ -58,12 +64,12 @@ public:
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
-    // Writes `contents` to the temporary, checking every call. False when
-    // anything fails: the console names `path`, the file that failed and why,
-    // and the temporary is removed.
+    // Writes `contents` to the temporary and syncs it, checking every call.
+    // False when anything fails: the console names `path`, the file that
+    // failed and why, and the temporary is removed.
     bool write(const std::string& path, const std::string& contents);
-    // Renames the written temporary over `path`; false, said likewise, when
-    // the rename fails or nothing was written.
+    // Renames the written temporary over `path` and syncs the folder; false,
+    // said likewise, when either fails or nothing was written.
     bool commit();
     // The errno of the last failure, 0 when none.
     int error() const { return failure; }
@@ -75,9 +81,10 @@ private:
 
     std::string target;
     std::string temp;
-    bool written = false;
+    int fd = -1;
     int failure = 0;
     bool renameFails = false;
+    bool folderSyncFails = false;
 };
 
 // Writes `contents` to `path` through a `StagedFile` committed at once. Returns
@@ -92,12 +99,37 @@ struct WriteFault
     // How many bytes reach the temporary before its write fails with ENOSPC;
     // -1 lets every byte through.
     long long bytesWritten = -1;
+    // Syncing the temporary's data fails with EIO (a write error the device
+    // reports late).
+    bool syncFails = false;
     // The rename into place fails with EIO.
     bool renameFails = false;
+    // Syncing the folder after the rename fails with EIO.
+    bool folderSyncFails = false;
 };
 using WriteFaults = std::function<WriteFault(const std::string& path)>;
 // An empty function makes no write fail.
 void setWriteFaults(WriteFaults faults);
+
+// What the writer does to the disk, step by step, so a test can rebuild what
+// a file system may keep when the power fails between any two steps.
+struct WriteStep
+{
+    enum Kind
+    {
+        Write,      // `path` (a temporary) now holds `contents`, not yet synced
+        Sync,       // `path`'s data is on the disk
+        Rename,     // `path` renamed over `to`, not yet synced
+        SyncFolder, // the renames in folder `path` are on the disk
+    };
+    Kind kind;
+    std::string path;
+    std::string to;
+    std::string contents;
+};
+using WriteStepObserver = std::function<void(const WriteStep& step)>;
+// Sees every step the writer takes that succeeds; an empty function sees none.
+void setWriteStepObserver(WriteStepObserver observer);
 
 // The most memory the process has held at once since it started or since the
 // last `resetPeakMemory`, in bytes; 0 where the system does not tell.

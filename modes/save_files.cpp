@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <sys/stat.h>
 #include <cstdio>
 #include <vector>
 
@@ -139,19 +140,22 @@ bool sameBytes(const std::string& path, const std::vector<unsigned char>& bytes)
     return readWholeFile(path, kept) && kept == bytes;
 }
 
-// A failure every name on the disk would meet alike: trying another is no use.
-bool wholeDiskFails(int error)
+// Anything at all under the name: a file, a folder or a link (even one that
+// leads nowhere).
+bool nameTaken(const std::string& path)
 {
-    return error == ENOSPC || error == EDQUOT || error == EROFS || error == EIO;
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
 }
 
 // Before the first save over a file its record read short or garbled, stages
 // a copy of the file beside it. Only a file that still reads so needs one
 // (another record may have saved over it since), and a copy already kept of
-// the same bytes serves again. A name the copy cannot be written under (a
-// folder where its temporary goes) passes to the next. False, with the reason
-// on the console, when no copy could be staged: the save must then write
-// nothing.
+// the same bytes serves again. A name something else stands under (another
+// file, a folder, a link) passes to the next; any failure to write the copy
+// fails alike for every name, so the search stops there. False, with the
+// reason on the console, when no copy could be staged: the save must then
+// write nothing.
 bool stageDamagedCopy(const char* path, std::string (*readsAs)(TextFileReader&), stagedSave& staged)
 {
     if (!fileExists(path) && !isDirectory(path))
@@ -175,29 +179,25 @@ bool stageDamagedCopy(const char* path, std::string (*readsAs)(TextFileReader&),
     for (int n = 1; n <= kMaxKeptCopies; ++n)
     {
         const std::string copy = keptCopyPath(path, n);
-        if (fileExists(copy) || isDirectory(copy))
+        if (nameTaken(copy))
         {
-            if (!sameBytes(copy, bytes))
+            if (!fileExists(copy) || !sameBytes(copy, bytes))
                 continue;
             std::printf("%s did not read cleanly (%s); a copy of it is already kept as %s\n", path,
                         problem.c_str(), copy.c_str());
             return true;
         }
         StagedFile written;
-        if (written.write(copy, std::string(bytes.begin(), bytes.end())))
-        {
-            staged.files.push_back(std::move(written));
-            staged.copyNote = std::string(path) + " did not read cleanly (" + problem +
-                              "); kept a copy of it as " + copy + " before saving over it";
-            return true;
-        }
-        if (wholeDiskFails(written.error()))
+        if (!written.write(copy, std::string(bytes.begin(), bytes.end())))
         {
             std::printf("Not saving %s: it did not read cleanly (%s) and no copy of it could be kept as %s; "
                         "it is left as it is\n",
                         path, problem.c_str(), copy.c_str());
             return false;
         }
+        staged.files.push_back(std::move(written));
+        staged.copyNote = std::string(path) + " did not read cleanly (" + problem + "); kept a copy of it as " + copy;
+        return true;
     }
     std::printf("Not saving %s: it did not read cleanly (%s) and no copy of it could be kept as any of %s to "
                 "%s; it is left as it is\n",
@@ -235,25 +235,31 @@ bool stageWrite(const char* path, const std::string& text, const std::string& da
     return true;
 }
 
-// Puts the staged files in place in order; the file itself comes last, so it
-// is never replaced before the copy of it stands.
+// Puts the staged files in place in order, each on the disk before the next
+// goes in; the file itself comes last, so it is never replaced before the
+// copy of it stands.
 bool commitStaged(stagedSave& staged, std::string& damaged)
 {
     if (staged.files.empty())
         return false;
+    bool copyKept = false;
+    bool whole = true;
     for (StagedFile& file : staged.files)
     {
         if (!file.commit())
         {
-            staged = stagedSave();
-            return false;
+            whole = false;
+            break;
         }
-        if (&file != &staged.files.back())
-            std::printf("%s\n", staged.copyNote.c_str());
+        copyKept = copyKept || &file != &staged.files.back();
     }
+    if (copyKept)
+        std::printf("%s%s\n", staged.copyNote.c_str(),
+                    whole ? " before saving over it" : "; the file itself was not saved over");
     staged = stagedSave();
-    damaged.clear();
-    return true;
+    if (whole)
+        damaged.clear();
+    return whole;
 }
 
 bool refuseUnreadable(const char* path)

@@ -1,53 +1,79 @@
 // The operating-system services: saves written through a temporary file, the
 // process's peak memory and starting it over.
 #include "engine/platform.h"
+#include "engine/config_file.h"
+#include "engine/gamepad.h"
+#include "tests/support/power_cut.h"
 #include "tests/support/test_support.h"
 
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace testing_support;
 
 namespace
 {
-// A save that cannot be written whole leaves the old file and no temporary,
-// and says which save, which file failed and why.
-TEST(SafeSave, AFailedWriteKeepsTheOldFileAndNamesWhatFailed)
+// A save that cannot be written whole and put in place says so, names what
+// failed and why, and leaves no temporary; only a folder sync that fails
+// after the rename leaves the new file (which the disk may yet lose).
+TEST(SafeSave, AFailedSaveKeepsTheOldFileAndNamesWhatFailed)
 {
+    auto fault = [](auto set)
+    {
+        WriteFault f;
+        set(f);
+        return faultAt(1, f);
+    };
     struct Case
     {
         const char* name;
         std::function<WriteFaults()> faults;
-        const char* folder; // made where the temporary goes, or null
+        std::function<void()> setUp;
+        const char* target;
         std::string said;
+        const char* left; // what the target holds after, or null for a folder
     };
     const Case cases[] = {
-        {"disk full at once", [] { return diskFullAt(1, 0); }, nullptr,
-         "cannot write save.txt.tmp: No space left on device"},
-        {"disk full part-way", [] { return diskFullAt(1, 5); }, nullptr,
-         "cannot write save.txt.tmp: No space left on device"},
-        {"rename fails", [] { return renameFailsAt(1); }, nullptr,
-         "cannot rename save.txt.tmp: Input/output error"},
-        {"a folder where the temporary goes", [] { return WriteFaults(); }, "save.txt.tmp",
-         "cannot write save.txt.tmp: Is a directory"},
+        {"disk full at once", [] { return diskFullAt(1, 0); }, [] {}, "save.txt",
+         "cannot write ./save.txt.tmp.", "old\n"},
+        {"disk full part-way", [] { return diskFullAt(1, 5); }, [] {}, "save.txt",
+         "cannot write ./save.txt.tmp.", "old\n"},
+        {"the data's sync fails", [&] { return fault([](WriteFault& f) { f.syncFails = true; }); }, [] {},
+         "save.txt", "cannot write ./save.txt.tmp.", "old\n"},
+        {"rename fails", [] { return renameFailsAt(1); }, [] {}, "save.txt", "cannot rename ./save.txt.tmp.",
+         "old\n"},
+        {"a folder where the file goes", [] { return WriteFaults(); }, []
+         {
+             std::remove("save.txt");
+             makeDirs("save.txt/inside");
+         },
+         "save.txt", "cannot replace save.txt: Is a directory", nullptr},
+        {"a file where its folder goes", [] { return WriteFaults(); }, [] { writeFile("sub", "x"); },
+         "sub/save.txt", "cannot write in sub: Not a directory", nullptr},
+        {"the folder's sync fails", [&] { return fault([](WriteFault& f) { f.folderSyncFails = true; }); },
+         [] {}, "save.txt", "cannot sync the folder .: Input/output error", "new contents\n"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         ScratchDir dir;
         writeFile("save.txt", "old\n");
-        if (c.folder)
-            makeDirs(c.folder);
+        c.setUp();
         WriteFaultScope faults(c.faults());
         bool saved = true;
         const std::string said =
-            consoleOutput([&] { saved = writeFileAtomically("save.txt", "new contents\n"); });
+            consoleOutput([&] { saved = writeFileAtomically(c.target, "new contents\n"); });
         EXPECT_FALSE(saved);
-        EXPECT_EQ(readFile("save.txt"), "old\n");
-        EXPECT_FALSE(fileExists("save.txt.tmp")) << "no temporary is left";
-        EXPECT_TRUE(contains(said, "Unable to save save.txt: " + c.said)) << said;
+        if (c.left)
+        {
+            EXPECT_EQ(readFile(c.target), c.left);
+        }
+        EXPECT_EQ(temporariesOf(c.target), std::vector<std::string>()) << "no temporary is left";
+        EXPECT_TRUE(contains(said, std::string("Unable to save ") + c.target + ": " + c.said)) << said;
     }
 }
 
@@ -66,11 +92,199 @@ TEST(SafeSave, StagedFilesGoInOnlyWhenCommitted)
         EXPECT_EQ(readFile("a.txt"), "old a\n");
         EXPECT_TRUE(a.commit());
         EXPECT_EQ(readFile("a.txt"), "new a\n");
-        EXPECT_FALSE(fileExists("a.txt.tmp"));
-        EXPECT_TRUE(fileExists("b.txt.tmp"));
+        EXPECT_EQ(temporariesOf("a.txt"), std::vector<std::string>());
+        EXPECT_EQ(temporariesOf("b.txt").size(), 1u);
     }
     EXPECT_EQ(readFile("b.txt"), "old b\n");
-    EXPECT_FALSE(fileExists("b.txt.tmp"));
+    EXPECT_EQ(temporariesOf("b.txt"), std::vector<std::string>());
+}
+
+// Two writers of one file (two copies of the game on one data folder) each
+// have a temporary of their own: whichever order they write and put their
+// saves in, the file is always one whole save or the other.
+TEST(SafeSave, TwoWritersOfOneFileLeaveOneWholeSaveOrTheOther)
+{
+    const std::string first(4096, 'a');
+    const std::string second(2048, 'b');
+    for (const bool firstCommitsFirst : {true, false})
+    {
+        SCOPED_TRACE(firstCommitsFirst ? "the first writer's save goes in first" : "the second's goes in first");
+        ScratchDir dir;
+        writeFile("shared.conf", "old\n");
+        StagedFile one;
+        StagedFile two;
+        ASSERT_TRUE(one.write("shared.conf", first));
+        ASSERT_TRUE(two.write("shared.conf", second));
+        StagedFile& earlier = firstCommitsFirst ? one : two;
+        StagedFile& later = firstCommitsFirst ? two : one;
+        EXPECT_TRUE(earlier.commit());
+        EXPECT_EQ(readFile("shared.conf"), firstCommitsFirst ? first : second);
+        EXPECT_TRUE(later.commit());
+        EXPECT_EQ(readFile("shared.conf"), firstCommitsFirst ? second : first);
+        EXPECT_EQ(temporariesOf("shared.conf"), std::vector<std::string>());
+    }
+}
+
+// The same between two processes saving one file over and over while a third
+// reads it: every read finds one writer's whole save.
+TEST(SafeSave, TwoProcessesSavingOneFileNeverLeaveAPartOfOne)
+{
+    ScratchDir dir;
+    constexpr std::size_t kSize = 64 * 1024;
+    constexpr int kSaves = 60;
+    writeFile("shared.conf", std::string(kSize, 'a'));
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w)
+    {
+        writers[w] = fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0)
+        {
+            const std::string save(kSize, w == 0 ? 'a' : 'b');
+            bool all = true;
+            for (int i = 0; i < kSaves; ++i)
+                all = writeFileAtomically("shared.conf", save) && all;
+            _exit(all ? 0 : 1);
+        }
+    }
+    int reads = 0;
+    int bad = 0;
+    for (bool running = true; running;)
+    {
+        const std::string seen = readFile("shared.conf");
+        ++reads;
+        if (seen.size() != kSize || seen.find_first_not_of(seen[0]) != std::string::npos)
+            ++bad;
+        running = false;
+        for (pid_t w : writers)
+            running = running || waitpid(w, nullptr, WNOHANG) == 0;
+    }
+    for (pid_t w : writers)
+    {
+        int status = 0;
+        waitpid(w, &status, 0);
+    }
+    EXPECT_EQ(bad, 0) << "of " << reads << " reads";
+    EXPECT_EQ(temporariesOf("shared.conf"), std::vector<std::string>());
+}
+
+// A temporary a dead writer left (the power failed mid-save, or an older copy
+// of the game's "<name>.tmp") is cleared by the next save of that file; a
+// living writer's is left alone, and its save still goes in.
+TEST(SafeSave, TheNextSaveClearsWhatADeadWriterLeft)
+{
+    ScratchDir dir;
+    writeFile("save.txt", "old\n");
+    writeFile("save.txt.tmp", "half of an old save");
+    writeFile("save.txt.tmp.0badc0ffee00", "half of a save");
+    writeFile("save.txt.tmpfile", "not a temporary of this file");
+    writeFile("other.txt.tmp.0badc0ffee00", "another file's");
+    StagedFile living;
+    ASSERT_TRUE(living.write("save.txt", "the living writer's\n"));
+    ASSERT_EQ(temporariesOf("save.txt").size(), 2u) << "the living writer cleared the dead one's";
+
+    ASSERT_TRUE(writeFileAtomically("save.txt", "new\n"));
+    ASSERT_EQ(temporariesOf("save.txt").size(), 2u) << "the living writer's and the unrelated name stand";
+    EXPECT_TRUE(fileExists("save.txt.tmpfile"));
+    EXPECT_TRUE(fileExists("other.txt.tmp.0badc0ffee00"));
+    EXPECT_TRUE(living.commit());
+    EXPECT_EQ(readFile("save.txt"), "the living writer's\n");
+    EXPECT_EQ(temporariesOf("save.txt"), std::vector<std::string>{"save.txt.tmpfile"});
+}
+
+// A save whose folder is missing makes it (only that folder, never one above
+// it), so the first save after it was removed goes in.
+TEST(SafeSave, AMissingSaveFolderIsMadeButNotTheOneAboveIt)
+{
+    ScratchDir dir;
+    makeDirs("data");
+    EXPECT_TRUE(writeFileAtomically("data/gameFiles/story.conf", "1\n"));
+    EXPECT_EQ(readFile("data/gameFiles/story.conf"), "1\n");
+
+    bool saved = true;
+    const std::string said =
+        consoleOutput([&] { saved = writeFileAtomically("gone/gameFiles/story.conf", "1\n"); });
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(isDirectory("gone"));
+    EXPECT_TRUE(contains(said, "cannot write in gone/gameFiles: No such file or directory")) << said;
+}
+
+// The settings and a pad's mapping, with the power failing at every step of
+// their saves: each loads as its old whole or its new whole, and once the
+// save has said it is done, as the new.
+TEST(SafeSave, SettingsAndPadsSurviveAPowerCutAtEveryStep)
+{
+    struct Kind
+    {
+        const char* name;
+        const char* folder;
+        std::function<void()> writeOld;
+        std::function<bool()> saveNew;
+        // What the game's own loader reads from the folder, as text.
+        std::function<std::string()> load;
+    };
+    auto settings = [](int width, int volume)
+    {
+        configFile c;
+        c.width = width;
+        c.soundVolume = volume;
+        return c;
+    };
+    auto pad = [](int keyA)
+    {
+        gamePad p;
+        p.name = "mine";
+        p.keyA = keyA;
+        return p;
+    };
+    const Kind kinds[] = {
+        {"settings", "data/gameFiles", [&] { settings(800, 10).saveConfigFile(); },
+         [&] { return settings(1024, 90).saveConfigFile(); },
+         []
+         {
+             configFile c;
+             c.width = -1;
+             c.loadConfigFile();
+             return std::to_string(c.width) + " " + std::to_string(c.soundVolume);
+         }},
+        {"a pad", "data/gamepad", [&] { pad(SDLK_a).saveGamePad(); }, [&] { return pad(SDLK_z).saveGamePad(); },
+         []
+         {
+             gamePad p;
+             p.keyA = -1;
+             p.loadGamePad("data/gamepad/mine.gpad");
+             return std::to_string(p.keyA);
+         }},
+    };
+    for (const Kind& kind : kinds)
+    {
+        SCOPED_TRACE(kind.name);
+        ScratchDir dir;
+        makeDirs(kind.folder);
+        kind.writeOld();
+        const std::string oldLoad = kind.load();
+        const FileSet before = filesIn(kind.folder);
+        std::vector<WriteStep> steps;
+        {
+            WriteStepRecorder recorder;
+            ASSERT_TRUE(kind.saveNew());
+            steps = recorder.steps();
+        }
+        const std::string newLoad = kind.load();
+        ASSERT_NE(oldLoad, newLoad);
+        for (std::size_t done = 0; done <= steps.size(); ++done)
+            for (const FileSet& state : statesAfterPowerCut(before, steps, done))
+            {
+                restoreFiles(kind.folder, state);
+                const std::string loaded = kind.load();
+                if (done == steps.size())
+                    EXPECT_EQ(loaded, newLoad) << "cut after the save said it was done:\n" << describe(state);
+                else
+                    EXPECT_TRUE(loaded == oldLoad || loaded == newLoad)
+                        << "cut after step " << done << " loads " << loaded << ":\n"
+                        << describe(state);
+            }
+    }
 }
 
 // The block is mapped and unmapped by hand, so no allocator keeps it after use.

@@ -286,21 +286,25 @@ protected:
 
 TEST_F(UnsavedRewardTest, TheStorySaveRefusesTheWrite)
 {
-    // A folder where the save's temporary goes refuses root too.
-    makeDirs(std::string(kStoryPath) + ".tmp");
+    WriteFault full;
+    full.bytesWritten = 0;
+    WriteFaultScope faults(faultFor(kStoryPath, full));
     const std::string said = giveUnsaved(1, lootBundle::kNotKept);
     EXPECT_TRUE(contains(said, "Unable to save " + std::string(kStoryPath) + ": cannot write " + kStoryPath +
-                                   ".tmp: Is a directory"))
+                                   ".tmp."))
         << said;
+    EXPECT_TRUE(contains(said, ": No space left on device")) << said;
     expectSavesAsTheyWere(said);
 }
 
 TEST_F(UnsavedRewardTest, TheAllySaveRefusesTheWriteAndNeitherIsWritten)
 {
-    makeDirs(std::string(kAlliesPath) + ".tmp");
+    WriteFault full;
+    full.bytesWritten = 0;
+    WriteFaultScope faults(faultFor(kAlliesPath, full));
     const std::string said = giveUnsaved(kAllyReward, lootBundle::kNotKept);
     EXPECT_TRUE(contains(said, "Unable to save " + std::string(kAlliesPath) + ": cannot write " +
-                                   kAlliesPath + ".tmp: Is a directory"))
+                                   kAlliesPath + ".tmp."))
         << said;
     expectSavesAsTheyWere(said);
 }
@@ -316,8 +320,8 @@ TEST_F(UnsavedRewardTest, TheSaveFolderIsAFile)
     const std::string said = consoleOutput([&] { kept = bundle.init(screen); });
     EXPECT_FALSE(kept);
     EXPECT_TRUE(bundle.items.empty());
-    EXPECT_TRUE(contains(said, "Unable to save " + std::string(kStoryPath) + ": cannot write " + kStoryPath +
-                                   ".tmp: Not a directory"))
+    EXPECT_TRUE(contains(said, "Unable to save " + std::string(kStoryPath) +
+                                   ": cannot write in data/gameFiles: Not a directory"))
         << said;
     EXPECT_EQ(readFile("data/gameFiles"), "not a folder\n");
 }

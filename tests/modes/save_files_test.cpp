@@ -142,8 +142,7 @@ TEST(SaveFiles, FailuresKeepWhatIsThere)
         ScratchDir dir;
         writeFile(kStoryPath, "5\n");
         writeFile(kAlliesPath, "3\n");
-        makeDirs(std::string(kStoryPath) + ".tmp");
-        makeDirs(std::string(kAlliesPath) + ".tmp");
+        WriteFaultScope full(diskFullAt(1, 0));
         storyFile story;
         story.saveStoryFile();
         allyFile allies;
@@ -507,44 +506,63 @@ TEST(SaveFiles, OnlyAFileThatStillReadsDamagedIsCopied)
     EXPECT_EQ(back.coins, 9);
 }
 
-// When no copy can be kept, here on a full disk, the save writes nothing and
-// says why. Every name of a copy is on the same full disk, so no other is tried.
+// When no copy can be kept (a full disk, a device that reports a write error
+// late) the save writes nothing and says why, once. Every name of a copy
+// would fail alike, so no other is tried.
 TEST(SaveFiles, NoCopyNoSave)
-{
-    for (const bool isStory : {true, false})
-    {
-        SCOPED_TRACE(isStory ? "story" : "allies");
-        ScratchDir dir;
-        SaveRecord record(isStory);
-        writeFile(record.path(), "1\n1\n3\n");
-        record.load();
-        std::vector<std::string> written;
-        WriteFaultScope full(diskFullAt(1, 0, &written));
-        bool saved = true;
-        const std::string said = consoleOutput([&] { saved = record.save(); });
-        EXPECT_FALSE(saved);
-        EXPECT_EQ(readFile(record.path()), "1\n1\n3\n");
-        EXPECT_EQ(written, std::vector<std::string>{keptCopyPath(record.path(), 1)});
-        EXPECT_EQ(filesEndingIn("data/gameFiles", ".tmp"), std::vector<std::string>());
-        EXPECT_TRUE(contains(said, "Not saving " + std::string(record.path()))) << said;
-        EXPECT_NE(record.damage(), "") << "the next save tries again";
-    }
-}
-
-// A name a copy cannot be written under, as when a folder stands where its
-// temporary goes, passes to the next free one, and the console names the file
-// that could not be written.
-TEST(SaveFiles, ACopyThatCannotBeWrittenUnderOneNameTakesTheNext)
 {
     struct Case
     {
         const char* name;
-        std::vector<std::string> folders; // after the save's path
-        int copy;                         // the copy's number
+        WriteFault fault;
+    };
+    WriteFault full;
+    full.bytesWritten = 0;
+    WriteFault lateError;
+    lateError.syncFails = true;
+    const Case cases[] = {{"a full disk", full}, {"a write error reported by the sync", lateError}};
+    for (const bool isStory : {true, false})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(isStory ? "story: " : "allies: ") + c.name);
+            ScratchDir dir;
+            SaveRecord record(isStory);
+            writeFile(record.path(), "1\n1\n3\n");
+            record.load();
+            std::vector<std::string> written;
+            const WriteFaults fails = faultAt(1, c.fault);
+            WriteFaultScope faults(
+                [&](const std::string& path)
+                {
+                    written.push_back(path);
+                    return fails(path);
+                });
+            bool saved = true;
+            const std::string said = consoleOutput([&] { saved = record.save(); });
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(readFile(record.path()), "1\n1\n3\n");
+            EXPECT_EQ(written, std::vector<std::string>{keptCopyPath(record.path(), 1)});
+            EXPECT_EQ(temporariesOf(keptCopyPath(record.path(), 1)), std::vector<std::string>());
+            EXPECT_TRUE(contains(said, "Not saving " + std::string(record.path()))) << said;
+            EXPECT_EQ(said.find("Not saving"), said.rfind("Not saving")) << "said once: " << said;
+            EXPECT_NE(record.damage(), "") << "the next save tries again";
+        }
+}
+
+// A name something else stands under (a folder, another file, a link that
+// leads nowhere) passes to the next free one; what stands there is left as
+// it is.
+TEST(SaveFiles, ACopyNameSomethingStandsUnderTakesTheNext)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> inTheWay; // after the save's path: "/" ends a folder, "@" makes a link
+        int copy;                          // the copy's number
     };
     const Case cases[] = {
-        {"the first copy's temporary", {".bad.tmp"}, 2},
-        {"the first copy and the second's temporary", {".bad", ".bad2.tmp"}, 3},
+        {"a folder under the first name", {".bad/"}, 2},
+        {"another file, then a link that leads nowhere", {".bad", ".bad2@"}, 3},
     };
     for (const bool isStory : {true, false})
         for (const Case& c : cases)
@@ -554,22 +572,36 @@ TEST(SaveFiles, ACopyThatCannotBeWrittenUnderOneNameTakesTheNext)
             SaveRecord record(isStory);
             const std::string path = record.path();
             writeFile(path, "1\n");
-            for (const std::string& folder : c.folders)
-                makeDirs(path + folder);
+            for (const std::string& way : c.inTheWay)
+            {
+                const std::string name = path + way.substr(0, way.size() - (way.back() == '/' || way.back() == '@'));
+                if (way.back() == '/')
+                    makeDirs(name);
+                else if (way.back() == '@')
+                    ASSERT_EQ(symlink("nowhere", name.c_str()), 0);
+                else
+                    writeFile(name, "someone else's\n");
+            }
             record.load();
             record.change(7);
             bool saved = false;
             const std::string said = consoleOutput([&] { saved = record.save(); });
             EXPECT_TRUE(saved);
             EXPECT_EQ(readFile(keptCopyPath(path, c.copy)), "1\n");
-            const std::string blocked = path + c.folders.back();
-            EXPECT_TRUE(contains(said, "cannot write " + blocked + ": Is a directory")) << said;
-            EXPECT_TRUE(contains(said, "kept a copy of it as " + keptCopyPath(path, c.copy))) << said;
+            EXPECT_TRUE(contains(said, "kept a copy of it as " + keptCopyPath(path, c.copy) +
+                                           " before saving over it"))
+                << said;
             SaveRecord back(isStory);
             back.load();
             EXPECT_EQ(back.values(), record.values());
+            if (c.copy == 3)
+            {
+                EXPECT_EQ(readFile(path + ".bad"), "someone else's\n");
+                char target[16] = {};
+                EXPECT_EQ(readlink((path + ".bad2").c_str(), target, sizeof target - 1), 7);
+            }
 
-            // Damaged again another way: the name passed over is tried again and passed again.
+            // Damaged again another way: the names passed over are passed again.
             writeFile(path, "2\n");
             record.load();
             EXPECT_TRUE(record.save());
@@ -580,9 +612,9 @@ TEST(SaveFiles, ACopyThatCannotBeWrittenUnderOneNameTakesTheNext)
 
 // Saves that cannot be written -------------------------------------------------------------------
 
-// A failed save answers false and says which file and why. The ways used
-// refuse root as well as a normal user: a folder where the save's temporary
-// goes, and a regular file where the save folder should be.
+// A failed save answers false and says which file and why: on a full disk,
+// and with a regular file where the save folder should be (which refuses
+// root as well as a normal user).
 TEST(SaveFiles, AFailedSaveIsAnsweredAndSaid)
 {
     {
@@ -594,8 +626,7 @@ TEST(SaveFiles, AFailedSaveIsAnsweredAndSaid)
         allies.loadAllyFile();
         EXPECT_TRUE(story.saveStoryFile());
         EXPECT_TRUE(allies.saveAllyFile());
-        makeDirs(std::string(kStoryPath) + ".tmp");
-        makeDirs(std::string(kAlliesPath) + ".tmp");
+        WriteFaultScope full(diskFullAt(1, 0));
         story.coins = 50;
         bool storySaved = true;
         bool alliesSaved = true;
@@ -607,12 +638,12 @@ TEST(SaveFiles, AFailedSaveIsAnsweredAndSaid)
             });
         EXPECT_FALSE(storySaved);
         EXPECT_FALSE(alliesSaved);
-        EXPECT_TRUE(contains(said, "Unable to save " + std::string(kStoryPath) + ": cannot write " +
-                                       kStoryPath + ".tmp: Is a directory"))
-            << said;
-        EXPECT_TRUE(contains(said, "Unable to save " + std::string(kAlliesPath) + ": cannot write " +
-                                       kAlliesPath + ".tmp: Is a directory"))
-            << said;
+        for (const char* path : {kStoryPath, kAlliesPath})
+        {
+            EXPECT_TRUE(contains(said, "Unable to save " + std::string(path) + ": cannot write " + path + ".tmp."))
+                << said;
+            EXPECT_TRUE(contains(said, ": No space left on device")) << said;
+        }
         EXPECT_EQ(readFile(kStoryPath), kDefaultStory);
     }
     {
@@ -630,12 +661,10 @@ TEST(SaveFiles, AFailedSaveIsAnsweredAndSaid)
             });
         EXPECT_FALSE(storySaved);
         EXPECT_FALSE(alliesSaved);
-        EXPECT_TRUE(contains(said, "Unable to save " + std::string(kStoryPath) + ": cannot write " +
-                                       kStoryPath + ".tmp: Not a directory"))
-            << said;
-        EXPECT_TRUE(contains(said, "Unable to save " + std::string(kAlliesPath) + ": cannot write " +
-                                       kAlliesPath + ".tmp: Not a directory"))
-            << said;
+        for (const char* path : {kStoryPath, kAlliesPath})
+            EXPECT_TRUE(contains(said, "Unable to save " + std::string(path) +
+                                           ": cannot write in data/gameFiles: Not a directory"))
+                << said;
         EXPECT_EQ(readFile("data/gameFiles"), "not a folder\n");
     }
     {

@@ -95,13 +95,13 @@ allyFile savedAllies()
 // The ways a save's file can fail to be written.
 enum class SaveFault
 {
-    FolderInTheWay,   // a folder where its temporary file goes
+    LateError,        // a write error the device reports only when the file is synced
     DiskFull,         // a full disk: not a byte written
     DiskFillsPartWay, // the disk fills up part-way through the file
     RenameFails       // the file is written but cannot be renamed into place
 };
 const std::pair<SaveFault, const char*> kSaveFaults[] = {
-    {SaveFault::FolderInTheWay, "a folder in the way of the temporary file"},
+    {SaveFault::LateError, "a write error reported late"},
     {SaveFault::DiskFull, "a full disk"},
     {SaveFault::DiskFillsPartWay, "a disk that fills up part-way"},
     {SaveFault::RenameFails, "a rename that fails"},
@@ -111,13 +111,17 @@ const std::pair<SaveFault, const char*> kSaveFaults[] = {
 class FailingSave
 {
 public:
-    FailingSave(SaveFault fault, const std::string& path) : folder(path + ".tmp")
+    FailingSave(SaveFault fault, const std::string&)
     {
         switch (fault)
         {
-        case SaveFault::FolderInTheWay:
-            makeDirs(folder);
+        case SaveFault::LateError:
+        {
+            WriteFault late;
+            late.syncFails = true;
+            faults.emplace(faultAt(1, late));
             break;
+        }
         case SaveFault::DiskFull:
             faults.emplace(diskFullAt(1, 0));
             break;
@@ -129,12 +133,10 @@ public:
             break;
         }
     }
-    ~FailingSave() { rmdir(folder.c_str()); }
     FailingSave(const FailingSave&) = delete;
     FailingSave& operator=(const FailingSave&) = delete;
 
 private:
-    std::string folder;
     std::optional<WriteFaultScope> faults;
 };
 
@@ -469,8 +471,8 @@ TEST_F(ShopTest, LeavingSavesTheVisitsPurchases)
 
 // A leave whose save fails loses the visit's purchases but not the coins: the
 // shop stays open on what the save holds and says so, and the next leave
-// closes it. Every way to leave, on a save folder that refuses the write and
-// on a full disk.
+// closes it. Every way to leave, on a device that reports a write error late
+// and on a full disk.
 TEST_F(ShopTest, AFailedSaveShowsWhatTheSaveHoldsAndSaysSo)
 {
     struct Way
@@ -489,18 +491,17 @@ TEST_F(ShopTest, AFailedSaveShowsWhatTheSaveHoldsAndSaysSo)
              pushKey(kConfirm1);
          }},
     };
-    const std::string folder = std::string(kStoryPath) + ".tmp";
+    WriteFault late;
+    late.syncFails = true;
     for (const Way& way : ways)
         for (const bool fullDisk : {false, true})
         {
-            SCOPED_TRACE(std::string(way.name) + (fullDisk ? ", a full disk" : ", a folder in the way"));
+            SCOPED_TRACE(std::string(way.name) + (fullDisk ? ", a full disk" : ", a write error reported late"));
             openWith(800, 0);
             const std::string before = readFile(kStoryPath);
             confirmButton(shop::Defence);
             ASSERT_EQ(store.story.coins, 500);
-            WriteFaultScope faults(fullDisk ? diskFullAt(1, 0) : WriteFaults());
-            if (!fullDisk)
-                makeDirs(folder);
+            WriteFaultScope faults(fullDisk ? diskFullAt(1, 0) : faultAt(1, late));
             store.buttons.setSelection(0);
             way.leave();
             store.update();
@@ -520,7 +521,6 @@ TEST_F(ShopTest, AFailedSaveShowsWhatTheSaveHoldsAndSaysSo)
             store.update();
             EXPECT_TRUE(store.done);
             EXPECT_EQ(readFile(kStoryPath), before);
-            rmdir(folder.c_str());
         }
 }
 
@@ -530,12 +530,12 @@ TEST_F(ShopTest, APurchaseAfterAFailedSaveIsSavedWhenTheSaveWorks)
 {
     openWith(800, 0);
     confirmButton(shop::Defence);
-    const std::string folder = std::string(kStoryPath) + ".tmp";
-    makeDirs(folder);
-    pushKey(SDLK_ESCAPE);
-    store.update();
-    ASSERT_FALSE(store.done);
-    rmdir(folder.c_str());
+    {
+        WriteFaultScope full(diskFullAt(1, 0));
+        pushKey(SDLK_ESCAPE);
+        store.update();
+        ASSERT_FALSE(store.done);
+    }
 
     confirmButton(shop::Strength);
     TextRecorder texts;

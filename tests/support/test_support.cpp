@@ -180,6 +180,37 @@ WriteFaults recordWrites(std::vector<std::string>& written)
     };
 }
 
+WriteFaults faultFor(const std::string& path, WriteFault fault)
+{
+    return [path, fault](const std::string& written) { return written == path ? fault : WriteFault{}; };
+}
+
+WriteFaults faultAt(int k, WriteFault fault)
+{
+    auto count = std::make_shared<int>(0);
+    return [k, fault, count](const std::string&) { return ++*count == k ? fault : WriteFault{}; };
+}
+
+std::vector<std::string> temporariesOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+    const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp";
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str()))
+    {
+        while (dirent* entry = readdir(d))
+        {
+            const std::string name = entry->d_name;
+            if (name.compare(0, prefix.size(), prefix) == 0)
+                names.push_back(name);
+        }
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::vector<std::string> filesEndingIn(const std::string& dir, const std::string& suffix)
 {
     std::vector<std::string> names;

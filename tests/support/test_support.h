@@ -67,6 +67,14 @@ WriteFaults diskFullAt(int k, long long bytes, std::vector<std::string>* written
 WriteFaults renameFailsAt(int k);
 // Lets every write through and adds each path to `written`.
 WriteFaults recordWrites(std::vector<std::string>& written);
+// Every write of `path` meets `fault`; other files none.
+WriteFaults faultFor(const std::string& path, WriteFault fault);
+// The `k`th file written (counting from 1) meets `fault`; the rest none.
+WriteFaults faultAt(int k, WriteFault fault);
+
+// The temporaries that stand beside `path` (its writers' "<name>.tmp..."),
+// by name.
+std::vector<std::string> temporariesOf(const std::string& path);
 
 // The names in `dir` that end in `suffix`.
 std::vector<std::string> filesEndingIn(const std::string& dir, const std::string& suffix);
