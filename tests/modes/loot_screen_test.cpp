@@ -7,6 +7,7 @@
 #include "modes/save_files.h"
 #include "tests/control/control_fixture.h"
 #include "tests/screens/fight_fixture.h"
+#include "tests/support/power_cut.h"
 #include "tests/support/test_support.h"
 
 #include <cerrno>
@@ -381,7 +382,7 @@ TEST_F(UnsavedRewardTest, EachWriteOfARewardFailingLeavesItWholeOrAbsent)
                     writeSaves(storyState, alliesState);
                     WriteFaultScope full(diskFullAt(k, bytes));
                     expectSavesAsTheyWere(giveUnsaved(kAllyReward, lootBundle::kNotKept));
-                    EXPECT_EQ(filesEndingIn("data/gameFiles", ".tmp"), std::vector<std::string>());
+                    EXPECT_EQ(temporariesIn("data/gameFiles"), std::vector<std::string>());
                     EXPECT_FALSE(fileExists(keptCopyPath(kStoryPath, 1)));
                     EXPECT_FALSE(fileExists(keptCopyPath(kAlliesPath, 1)));
                 }
@@ -401,8 +402,76 @@ TEST_F(UnsavedRewardTest, EachWriteOfARewardFailingLeavesItWholeOrAbsent)
                     allies.loadAllyFile();
                     EXPECT_EQ(allies.allyLocked[1], 0);
                 }
-                EXPECT_EQ(filesEndingIn("data/gameFiles", ".tmp"), std::vector<std::string>());
+                EXPECT_EQ(temporariesIn("data/gameFiles"), std::vector<std::string>());
             }
+        }
+}
+
+// The power fails at every step of a reward's save, on clean and damaged
+// saves: what the disk may keep then loads, through the game's own loaders,
+// as the reward whole, absent, or the ally save alone (the chapter plays
+// again); a save replaced over a damaged file has its copy kept beside it;
+// and once the reward was said to be kept, it is there whole.
+TEST_F(UnsavedRewardTest, ARewardSurvivesAPowerCutAtEveryStep)
+{
+    const SaveState states[] = {SaveState::Clean, SaveState::CutShort};
+    for (const SaveState storyState : states)
+        for (const SaveState alliesState : states)
+        {
+            SCOPED_TRACE(std::string("story ") + stateName(storyState) + ", allies " + stateName(alliesState));
+            writeSaves(storyState, alliesState);
+            const FileSet before = filesIn("data/gameFiles");
+            std::vector<WriteStep> steps;
+            {
+                WriteStepRecorder recorder;
+                lootBundle bundle;
+                consoleOutput([&] { ASSERT_TRUE(bundle.giveReward(kAllyReward, screen)); });
+                steps = recorder.steps();
+            }
+            const std::string storyAfter = readFile(kStoryPath);
+            const std::string alliesAfter = readFile(kAlliesPath);
+            auto copyKept = [](const FileSet& state, const std::string& path, const std::string& bytes)
+            {
+                for (int n = 1; n <= 3; ++n)
+                {
+                    const auto copy = state.find(keptCopyPath(path, n));
+                    if (copy != state.end() && copy->second == bytes)
+                        return true;
+                }
+                return false;
+            };
+            for (std::size_t done = 0; done <= steps.size(); ++done)
+                for (const FileSet& state : statesAfterPowerCut(before, steps, done))
+                {
+                    SCOPED_TRACE("cut after step " + std::to_string(done) + " of " +
+                                 std::to_string(steps.size()) + ":\n" + describe(state));
+                    restoreFiles("data/gameFiles", state);
+                    storyFile story;
+                    story.loadStoryFile();
+                    allyFile allies;
+                    allies.loadAllyFile();
+                    const std::string storyNow = readFile(kStoryPath);
+                    const std::string alliesNow = readFile(kAlliesPath);
+                    const bool storyNew = storyNow == storyAfter;
+                    const bool alliesNew = alliesNow == alliesAfter;
+                    EXPECT_TRUE(storyNew || storyNow == storyBefore);
+                    EXPECT_TRUE(alliesNew || alliesNow == alliesBefore);
+                    EXPECT_FALSE(storyNew && !alliesNew) << "progress moved on without the ally it unlocks";
+                    EXPECT_EQ(story.progress, storyNew ? 4 : 2);
+                    EXPECT_EQ(allies.allyLocked[1], alliesNew ? 0 : 1);
+                    if (storyNew && storyState != SaveState::Clean)
+                    {
+                        EXPECT_TRUE(copyKept(state, kStoryPath, storyBefore));
+                    }
+                    if (alliesNew && alliesState != SaveState::Clean)
+                    {
+                        EXPECT_TRUE(copyKept(state, kAlliesPath, alliesBefore));
+                    }
+                    if (done == steps.size())
+                    {
+                        EXPECT_TRUE(storyNew && alliesNew) << "said kept, then lost";
+                    }
+                }
         }
 }
 
@@ -496,7 +565,7 @@ TEST_F(UnsavedRewardTest, OnAFullDiskARewardIsWholeOrAbsent)
                 ++refused;
                 expectSavesAsTheyWere(said);
             }
-            EXPECT_EQ(filesEndingIn("data/gameFiles", ".tmp"), std::vector<std::string>());
+            EXPECT_EQ(temporariesIn("data/gameFiles"), std::vector<std::string>());
         }
     EXPECT_GT(given, 0) << "the disk had room for the reward in some cases";
     EXPECT_GT(refused, 0) << "and not in others";

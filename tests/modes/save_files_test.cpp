@@ -2,6 +2,7 @@
 // saves.
 #include "engine/platform.h"
 #include "modes/save_files.h"
+#include "tests/support/power_cut.h"
 #include "tests/support/test_support.h"
 
 #include <climits>
@@ -607,6 +608,62 @@ TEST(SaveFiles, ACopyNameSomethingStandsUnderTakesTheNext)
             EXPECT_TRUE(record.save());
             EXPECT_EQ(readFile(keptCopyPath(path, c.copy + 1)), "2\n");
             EXPECT_EQ(readFile(keptCopyPath(path, c.copy)), "1\n");
+        }
+}
+
+// The power fails at every step of a save, over a clean file and over a
+// damaged one: what the disk may keep then loads as the old save or the new,
+// never empty or damaged anew; a damaged file replaced has its copy kept;
+// and once the save was said to be done, the new save is there.
+TEST(SaveFiles, ASaveSurvivesAPowerCutAtEveryStep)
+{
+    for (const bool isStory : {true, false})
+        for (const bool damaged : {false, true})
+        {
+            SCOPED_TRACE(std::string(isStory ? "story" : "allies") + (damaged ? ", damaged" : ", clean"));
+            ScratchDir dir;
+            SaveRecord record(isStory);
+            makeDirs("data/gameFiles");
+            record.load();
+            ASSERT_TRUE(record.save());
+            const std::string path = record.path();
+            if (damaged)
+                writeFile(path, firstLines(readFile(path), 3));
+            record.load();
+            const std::string oldBytes = readFile(path);
+            const std::string oldValues = record.values();
+            const FileSet before = filesIn("data/gameFiles");
+            record.change(6);
+            std::vector<WriteStep> steps;
+            {
+                WriteStepRecorder recorder;
+                consoleOutput([&] { ASSERT_TRUE(record.save()); });
+                steps = recorder.steps();
+            }
+            const std::string newBytes = readFile(path);
+            const std::string newValues = record.values();
+            for (std::size_t done = 0; done <= steps.size(); ++done)
+                for (const FileSet& state : statesAfterPowerCut(before, steps, done))
+                {
+                    SCOPED_TRACE("cut after step " + std::to_string(done) + ":\n" + describe(state));
+                    restoreFiles("data/gameFiles", state);
+                    SaveRecord loaded(isStory);
+                    loaded.load();
+                    const std::string now = readFile(path);
+                    EXPECT_TRUE(now == oldBytes || now == newBytes);
+                    EXPECT_EQ(loaded.values(), now == newBytes ? newValues : oldValues);
+                    EXPECT_EQ(loaded.damage().empty(), now == newBytes || !damaged);
+                    if (now == newBytes && damaged)
+                    {
+                        EXPECT_EQ(state.count(keptCopyPath(path, 1)) ? state.at(keptCopyPath(path, 1)) : "",
+                                  oldBytes)
+                            << "the damaged file replaced without its copy";
+                    }
+                    if (done == steps.size())
+                    {
+                        EXPECT_EQ(now, newBytes) << "said saved, then lost";
+                    }
+                }
         }
 }
 

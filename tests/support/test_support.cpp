@@ -211,6 +211,18 @@ std::vector<std::string> temporariesOf(const std::string& path)
     return names;
 }
 
+std::vector<std::string> temporariesIn(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const std::string& name : filesEndingIn(dir, ""))
+    {
+        const std::size_t at = name.rfind(".tmp");
+        if (at != std::string::npos && (at + 4 == name.size() || name[at + 4] == '.'))
+            names.push_back(name);
+    }
+    return names;
+}
+
 std::vector<std::string> filesEndingIn(const std::string& dir, const std::string& suffix)
 {
     std::vector<std::string> names;

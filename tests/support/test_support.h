@@ -75,6 +75,8 @@ WriteFaults faultAt(int k, WriteFault fault);
 // The temporaries that stand beside `path` (its writers' "<name>.tmp..."),
 // by name.
 std::vector<std::string> temporariesOf(const std::string& path);
+// Every save's temporary in `dir` ("<name>.tmp" and "<name>.tmp.<writer>").
+std::vector<std::string> temporariesIn(const std::string& dir);
 
 // The names in `dir` that end in `suffix`.
 std::vector<std::string> filesEndingIn(const std::string& dir, const std::string& suffix);
