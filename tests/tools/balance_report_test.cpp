@@ -1,17 +1,23 @@
 // The balance report's own logic: how a child run ended and what it said last
-// on stderr, its runs and what they start ending with the report, and a row's
-// medians over its cleared runs only.
+// on stderr, its runs and what they start ending with the report, a row's
+// medians over its cleared runs only, and a match lines' file it cannot write
+// refused before any run.
 #include "engine/clock.h"
+#include "tests/support/test_support.h"
+#include "tests/tools/tool_run.h"
 #include "tools/stagerun/balance_figures.h"
 #include "tools/stagerun/child_runs.h"
 #include "tools/stagerun/report_runs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,6 +27,16 @@
 namespace
 {
 using std::chrono::milliseconds;
+
+// Waits to be killed at its limit. Should the pool never kill it, it ends
+// itself by SIGALRM after a minute, which the pool counts as a crash, not a
+// time-out, so a broken limit fails a test instead of hanging it.
+[[noreturn]] void hangUntilKilled()
+{
+    alarm(60);
+    for (;;)
+        pause();
+}
 
 // Each kind of child, run side by side in one pool.
 enum class childKind
@@ -76,8 +92,7 @@ TEST(BalanceChildRuns, EachChildEndsAsItDid)
                 std::raise(SIGSEGV);
                 break;
             case childKind::Hangs:
-                for (;;)
-                    pause();
+                hangUntilKilled();
             }
             return true;
         },
@@ -190,8 +205,14 @@ TEST(BalanceChildRuns, TheLastLinesAChildWroteOnStderrComeBackWithItsEnd)
     std::vector<childRun> runs(n);
     EXPECT_TRUE(runInChildren<int>(
         n, static_cast<int>(n),
-        [&](std::size_t i)
-        { return cases[i].kind == childKind::Hangs ? milliseconds(200) : milliseconds(60000); },
+        // The hung child's limit counts from its first word, so that however long a busy machine takes
+        // to start it, it has said its line before it is killed.
+        [&](std::size_t i) -> childLimit
+        {
+            if (cases[i].kind == childKind::Hangs)
+                return {milliseconds(200), true};
+            return milliseconds(60000);
+        },
         [&](std::size_t i, int& answer)
         {
             const rlimit noCore{0, 0};
@@ -200,8 +221,7 @@ TEST(BalanceChildRuns, TheLastLinesAChildWroteOnStderrComeBackWithItsEnd)
             if (cases[i].kind == childKind::Crashes)
                 std::abort();
             if (cases[i].kind == childKind::Hangs)
-                for (;;)
-                    pause();
+                hangUntilKilled();
             answer = 1;
             return true;
         },
@@ -414,18 +434,20 @@ TEST(BalanceChildRuns, TheRunsAndWhatTheyStartedEndWithTheReport)
 
 // A run's own processes end with it: when it ends leaving one behind that still
 // holds what it inherited (the run is not kept waiting for them), and when it is
-// killed at its limit.
+// killed at its limit. That limit counts from the run's first word, said once
+// its process has started, so a busy machine slow to start the run cannot have
+// it killed before it has started anything.
 TEST(BalanceChildRuns, WhatARunStartedEndsWithIt)
 {
     const struct
     {
         const char* what;
         bool hangs;
-        milliseconds limit;
+        childLimit limit;
         childEnd expected;
     } cases[] = {
         {"a run that ends leaving a process behind", false, milliseconds(60000), childEnd::Ran},
-        {"a run killed at its limit", true, milliseconds(200), childEnd::TimedOut},
+        {"a run killed at its limit", true, {milliseconds(200), true}, childEnd::TimedOut},
     };
     for (const auto& c : cases)
     {
@@ -444,9 +466,9 @@ TEST(BalanceChildRuns, WhatARunStartedEndsWithIt)
                         pause();
                 if (write(ready.fd[1], &started, sizeof started) != static_cast<ssize_t>(sizeof started))
                     return false;
+                writeError("started a process\n");
                 if (c.hangs)
-                    for (;;)
-                        pause();
+                    hangUntilKilled();
                 answer = 1;
                 return true;
             },
@@ -456,7 +478,7 @@ TEST(BalanceChildRuns, WhatARunStartedEndsWithIt)
         {
             EXPECT_LT(
                 std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start).count(),
-                c.limit.count())
+                c.limit.length.count())
                 << "the run was kept waiting for what it left behind";
         }
         life.closeEnd(1);
@@ -467,6 +489,141 @@ TEST(BalanceChildRuns, WhatARunStartedEndsWithIt)
         EXPECT_TRUE(ended) << "the process the run started outlived it";
         if (!ended)
             killLeftOvers(pids);
+    }
+}
+
+// Takes `amount` of this process's processor time.
+void burnProcessorTime(milliseconds amount)
+{
+    timespec used{};
+    do
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    while (used.tv_sec * 1000 + used.tv_nsec / 1000000 < amount.count());
+}
+
+// A report started with SIGCHLD ignored (exec keeps it so) or set to leave no
+// child waiting still waits for its runs: each ends as it did, with the
+// processor time it took, and SIGCHLD is put back as it was.
+TEST(BalanceChildRuns, RunsAreWaitedForHoweverSigchldWasLeft)
+{
+    const struct
+    {
+        const char* what;
+        void (*handler)(int);
+        int flags;
+    } cases[] = {
+        {"ignored", SIG_IGN, 0},
+        {"leaving no child waiting", SIG_DFL, SA_NOCLDWAIT},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        struct sigaction left = {};
+        left.sa_handler = c.handler;
+        left.sa_flags = c.flags;
+        sigemptyset(&left.sa_mask);
+        struct sigaction before = {};
+        ASSERT_EQ(sigaction(SIGCHLD, &left, &before), 0);
+        childRun run;
+        int answer = -1;
+        const bool ok = runInChildren<int>(
+            1, 1, [](std::size_t) { return milliseconds(60000); },
+            [](std::size_t, int& a)
+            {
+                burnProcessorTime(milliseconds(10));
+                a = 42;
+                return true;
+            },
+            [&](std::size_t, const childRun& r, const int* a)
+            {
+                run = r;
+                if (a)
+                    answer = *a;
+            });
+        struct sigaction after = {};
+        sigaction(SIGCHLD, &before, &after);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(run.end, childEnd::Ran) << childEndName(run.end);
+        EXPECT_EQ(answer, 42);
+        EXPECT_GE(run.processorSeconds, 0.008);
+        EXPECT_EQ(after.sa_handler, c.handler) << "SIGCHLD was not put back";
+        EXPECT_EQ(after.sa_flags & SA_NOCLDWAIT, c.flags) << "SIGCHLD was not put back";
+    }
+}
+
+// A job that throws ends its child as a crash, saying what it threw, and never
+// unwinds into the code that started the pool, which would then go on in the
+// child: here, into the rest of this test binary.
+TEST(BalanceChildRuns, AJobThatThrowsCrashesItsChildAndGoesNoFurther)
+{
+    const struct
+    {
+        const char* what;
+        bool standard;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a standard exception", true, {"the job threw: no such stage"}},
+        {"anything else", false, {"the job threw"}},
+    };
+    const std::size_t n = std::size(cases);
+    const pid_t test = getpid();
+    testPipe cameBack;
+    std::vector<childRun> runs(n);
+    try
+    {
+        runInChildren<int>(
+            n, static_cast<int>(n), [](std::size_t) { return milliseconds(60000); },
+            [&](std::size_t i, int&) -> bool
+            {
+                if (cases[i].standard)
+                    throw std::runtime_error("no such stage");
+                throw 7;
+            },
+            [&](std::size_t i, const childRun& run, const int*) { runs[i] = run; });
+    }
+    catch (...)
+    {
+    }
+    if (getpid() != test)
+    {
+        if (write(cameBack.fd[1], "x", 1) != 1)
+            _exit(1);
+        _exit(0);
+    }
+    cameBack.closeEnd(1);
+    char byte;
+    EXPECT_EQ(read(cameBack.fd[0], &byte, 1), 0) << "a child came back into the test";
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(runs[i].end, childEnd::Crashed) << childEndName(runs[i].end);
+        EXPECT_EQ(runs[i].lastErrorLines, cases[i].lines);
+    }
+}
+
+// A match lines' file the report cannot write is named in one line, and the
+// report ends before any run (one story run here, whose table would print).
+TEST(BalanceReportCommandLine, AMatchLinesFileItCannotWriteEndsItBeforeAnyRun)
+{
+    const struct
+    {
+        const char* what;
+        const char* file;
+    } cases[] = {
+        {"in a folder that does not exist", "no-such-folder/matches.txt"},
+        {"a folder", "."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        testing_support::ScratchDir dir;
+        const toolEnd end =
+            runTool({QUILLFEN_BALANCE, QUILLFEN_DATA_TREE, "--tables", "story", "--only", "boss1", "--models",
+                     "scripted", "--seeds", "1", "--jobs", "1", "--matches", c.file});
+        EXPECT_EQ(end.code, 2);
+        EXPECT_EQ(end.out, "") << "nothing ran";
+        EXPECT_NE(end.err.find(std::string(" ") + c.file + ": "), std::string::npos) << end.err;
+        EXPECT_EQ(std::count(end.err.begin(), end.err.end(), '\n'), 1) << end.err;
     }
 }
 

@@ -1,56 +1,23 @@
 // The stage runner's command line: a character it cannot find is named and
 // refused before any run.
 #include "tests/support/test_support.h"
+#include "tests/tools/tool_run.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 using namespace testing_support;
 
 namespace
 {
-struct runnerEnd
-{
-    int code = -1; // the exit code, or 128 and the signal
-    std::string out;
-    std::string err;
-};
-
 // Runs the stage runner on Lv0 of the generated tree with `args`, its output
 // kept in the scratch folder.
-runnerEnd runStageRunner(const std::vector<std::string>& args)
+toolEnd runStageRunner(const std::vector<std::string>& args)
 {
     std::vector<std::string> all = {QUILLFEN_STAGERUN, QUILLFEN_DATA_TREE, "Lv0"};
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    runnerEnd end;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0)
-    {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
-        {
-        }
-        end.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&files);
-    end.out = readFile("out.txt");
-    end.err = readFile("err.txt");
-    return end;
+    return runTool(all);
 }
 } // namespace
 
@@ -83,7 +50,7 @@ TEST(StageRunner, ACharacterItCannotFindIsNamedAndNothingRuns)
     {
         SCOPED_TRACE(c.what);
         ScratchDir dir;
-        const runnerEnd end = runStageRunner(c.args);
+        const toolEnd end = runStageRunner(c.args);
         if (c.played)
         {
             EXPECT_EQ(end.code, 0) << end.err;

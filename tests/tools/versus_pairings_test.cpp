@@ -1,7 +1,7 @@
 // A handful of versus matches on the generated tree as two new players play
 // them: versus mode's own match, both sides walking up and pressing A, B and C
 // at random, each pairing from both sides of the screen on a few seeds. Every
-// round must end within a minute and a half, and each side must win some.
+// round must end within a minute and a half, and neither side may be shut out.
 #include "engine/globals.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/generated_tree_run.h"
@@ -27,10 +27,15 @@ void PrintTo(const Pairing& p, std::ostream* os)
 }
 
 // Nick's sword against a story boss and a stage crowd, the bat against an
-// ally, a second weapon against a boss, a boss against a bonus character and
-// two crowds: each kind of number the roster's balance sets. (A pairing is
-// even only on the whole: Nick meets some crowds, ZombieGuy's among them,
-// that beat him on every seed and others he always beats.)
+// ally, a second weapon against a boss, a boss against an ally and two crowds:
+// each kind of number the roster's balance sets. Not every pairing is even: on
+// the tree as this was written the sad ghost beat Nick's sword and the bat beat
+// Male in five of the six matches, the whip beat Lilith and the tank the hound
+// in four, and Nick against Vlad and Spectre against Rigby went three all.
+//
+// Six matches are too few to ask more of a pairing than that neither side is
+// shut out: even a truly even pairing leaves one side one win or none about one
+// time in five, and a shut-out one time in thirty.
 const Pairing kPairings[] = {
     {"Nick", "Vlad"},      {"Nick", "SadGhost"},   {"NickBBBat", "Male"},
     {"NickWhip", "Lilith"}, {"Spectre", "Rigby"},   {"Tank", "HellHound"},
@@ -41,10 +46,12 @@ class VersusPairing : public GeneratedTreeRun, public ::testing::WithParamInterf
 };
 } // namespace
 
-TEST_P(VersusPairing, EveryRoundEndsWithinNinetySecondsAndEachSideWinsSome)
+TEST_P(VersusPairing, EveryRoundEndsWithinNinetySecondsAndNeitherSideIsShutOut)
 {
     const Pairing& p = GetParam();
-    int wins[2] = {0, 0};
+    int wins[2] = {0, 0}; // by `one` and by `two`
+    // Finished with no winner: a double knock-out at one round all.
+    int draws = 0;
     for (unsigned seed = 1; seed <= kSeeds; ++seed)
         for (int left = 0; left < 2; ++left)
         {
@@ -61,12 +68,15 @@ TEST_P(VersusPairing, EveryRoundEndsWithinNinetySecondsAndEachSideWinsSome)
                 EXPECT_LE(m.roundMs[r], kLongestRoundMs) << "round " << r + 1;
             // Side 1 is the left: `one` when it stood there.
             const int oneSide = left == 0 ? 1 : 2;
-            ++wins[m.winner == oneSide ? 0 : 1];
+            if (m.winner == 0)
+                ++draws;
+            else
+                ++wins[m.winner == oneSide ? 0 : 1];
             std::printf("%s against %s, seed %u: %d-%d in %u s\n", a.c_str(), b.c_str(), seed, m.wins[0],
                         m.wins[1], m.gameMs / 1000);
         }
-    EXPECT_GT(wins[0], 0) << p.one << " never beat " << p.two;
-    EXPECT_GT(wins[1], 0) << p.two << " never beat " << p.one;
+    EXPECT_GT(wins[0], 0) << p.one << " never beat " << p.two << " (" << draws << " drawn)";
+    EXPECT_GT(wins[1], 0) << p.two << " never beat " << p.one << " (" << draws << " drawn)";
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedTree, VersusPairing, ::testing::ValuesIn(kPairings),

@@ -1,7 +1,10 @@
 // The versus table's reckoning: a character's wins whichever side of the
 // screen it played, a pairing's rounds from both sides, and the matches left
-// at the limit, named among the pairings outside the aims.
+// at the limit, named among the pairings outside the aims; its match lines and
+// the file they go to.
 #include "tools/stagerun/versus_table.h"
+
+#include "tests/support/test_support.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -27,10 +30,20 @@ runEnd matchEnd(int winner, std::initializer_list<unsigned> roundSeconds)
     return e;
 }
 
-std::string printed(const versusTable& table)
+// Damage dealt by the left side and the right.
+runEnd matchEnd(int winner, std::initializer_list<unsigned> roundSeconds, int leftDamage, int rightDamage)
+{
+    runEnd e = matchEnd(winner, roundSeconds);
+    e.figures.match.damageDealt[0] = leftDamage;
+    e.figures.match.damageDealt[1] = rightDamage;
+    return e;
+}
+
+// What `write` writes to a file.
+template <typename Write> std::string writtenBy(const Write& write)
 {
     std::FILE* f = std::tmpfile();
-    table.print(f);
+    write(f);
     std::rewind(f);
     std::string text;
     char buffer[512];
@@ -38,6 +51,11 @@ std::string printed(const versusTable& table)
         text += buffer;
     std::fclose(f);
     return text;
+}
+
+std::string printed(const versusTable& table)
+{
+    return writtenBy([&](std::FILE* f) { table.print(f); });
 }
 
 std::string rowOf(const std::string& text, const std::string& name)
@@ -102,4 +120,44 @@ TEST(VersusTable, ACrashedMatchCountsApartAndNotAsALoss)
     EXPECT_NE(rowOf(text, "Nick").find("1/1"), std::string::npos);
     EXPECT_NE(rowOf(text, "Vlad").find("0/1"), std::string::npos);
     EXPECT_NE(rowOf(text, "Vlad").find("1 crashed"), std::string::npos);
+}
+
+// The match lines come in the runs' order, however the runs ended, each with
+// its seed; a match that crashed has none.
+TEST(VersusTable, MatchLinesFollowTheRunsOrderWithTheirSeeds)
+{
+    versusTable table(playerModel::Scripted, {"Nick", "Vlad"}, {}, 2);
+    const std::vector<reportRun> runs = table.runs();
+    ASSERT_EQ(runs.size(), 4u);
+    runEnd crashed;
+    crashed.end = childEnd::Crashed;
+    const runEnd ends[] = {matchEnd(1, {40, 50}, 2000, 700), crashed, matchEnd(2, {30, 20, 45}, 1800, 2000),
+                           matchEnd(1, {61, 59}, 2000, 1500)};
+    // The last run ends first.
+    for (std::size_t i = runs.size(); i-- > 0;)
+        table.take(i, ends[i]);
+    EXPECT_EQ(writtenBy([&](std::FILE* f) { table.writeMatches(f); }),
+              "versus-scripted Nick Vlad 1 1 2000 700 40.00 50.00\n"
+              "versus-scripted Nick Vlad 2 2 1800 2000 30.00 20.00 45.00\n"
+              "versus-scripted Vlad Nick 2 1 2000 1500 61.00 59.00\n");
+}
+
+// The file the match lines go to: one that cannot be made is refused when it
+// is opened; a write that fails (a full disk) is found when it is closed.
+TEST(VersusTable, MatchLinesThatCannotBeWrittenAreFound)
+{
+    testing_support::ScratchDir dir;
+    versusTable table(playerModel::Newcomer, {"Nick", "Vlad"}, {}, 1);
+    table.take(0, matchEnd(1, {40, 50}, 2000, 700));
+    EXPECT_EQ(openMatchLines("no-such-folder/matches.txt"), nullptr);
+    std::FILE* full = openMatchLines("/dev/full");
+    ASSERT_NE(full, nullptr);
+    table.writeMatches(full);
+    EXPECT_FALSE(closeMatchLines(full, "/dev/full"));
+    std::FILE* kept = openMatchLines("matches.txt");
+    ASSERT_NE(kept, nullptr);
+    table.writeMatches(kept);
+    EXPECT_TRUE(closeMatchLines(kept, "matches.txt"));
+    EXPECT_EQ(testing_support::readFile("matches.txt"),
+              "versus-newcomer Nick Vlad 1 1 2000 700 40.00 50.00\n");
 }

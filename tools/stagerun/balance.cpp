@@ -89,19 +89,14 @@ std::vector<queuedRun> queueRuns(const tableList& tables)
     return queue;
 }
 
-void writeMatches(const std::string& path, const tableList& tables)
+// Writes the versus tables' match lines to the file opened for them and closes
+// it; false when a write or the close failed.
+bool writeMatches(std::FILE* out, const std::string& path, const tableList& tables)
 {
-    std::FILE* out = std::fopen(path.c_str(), "w");
-    if (!out)
-    {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return;
-    }
     for (const std::unique_ptr<reportTable>& t : tables)
         if (const auto* versus = dynamic_cast<const versusTable*>(t.get()))
             versus->writeMatches(out);
-    if (std::fclose(out) != 0)
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return closeMatchLines(out, path);
 }
 
 double minutes(double seconds)
@@ -156,6 +151,11 @@ int main(int argc, char** argv)
     reportOptions options;
     if (argc < 2 || !parseReportOptions(argc, argv, options))
         return reportUsage();
+    // Before any run, and before the game's folder is entered, so that a name
+    // is read from where the report was started.
+    std::FILE* matches = nullptr;
+    if (!options.matchesFile.empty() && !(matches = openMatchLines(options.matchesFile)))
+        return 2;
     if (!enterGameFolder(argv[1]))
         return 1;
     const tableList tables = pickTables(options);
@@ -181,12 +181,11 @@ int main(int argc, char** argv)
         printNotes(notes[t]);
         std::printf("\n");
     }
-    if (!options.matchesFile.empty())
-        writeMatches(options.matchesFile, tables);
+    const bool matchesWritten = !matches || writeMatches(matches, options.matchesFile, tables);
     std::printf("%zu runs on %d jobs in %.1f minutes; processor time", queue.size(), options.jobs,
                 minutes(wallSeconds));
     for (std::size_t t = 0; t < tables.size(); ++t)
         std::printf("%s %s %.1f min", t ? "," : "", tables[t]->name(), minutes(processorSeconds[t]));
     std::printf("\n");
-    return 0;
+    return matchesWritten ? 0 : 1;
 }

@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <exception>
 #include <fcntl.h>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -27,6 +29,8 @@ using std::chrono::milliseconds;
 constexpr int kNotStarted = 3;
 // A child's exit code when the pool's process was gone before the child could ask to end with it.
 constexpr int kOrphaned = 4;
+// A child's exit code when its job threw: a crash, which must not unwind into the code that started the pool.
+constexpr int kThrew = 5;
 // How often a child that has closed its pipes but not yet exited is looked at again.
 constexpr milliseconds kReapPoll{5};
 // How often the pool looks for a child that has exited while something it started still holds its pipes.
@@ -143,6 +147,28 @@ private:
     std::unique_ptr<std::atomic<pid_t>[]> groups;
 };
 
+// While a pool runs, SIGCHLD is handled by default. Ignored (a launcher may
+// leave it so, and exec keeps it) or with SA_NOCLDWAIT, it has the kernel reap
+// each child as it exits, and the pool could tell neither how the child ended
+// nor what processor time it took.
+class childrenWaitedFor
+{
+public:
+    childrenWaitedFor()
+    {
+        struct sigaction byDefault = {};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        sigaction(SIGCHLD, &byDefault, &before);
+    }
+    ~childrenWaitedFor() { sigaction(SIGCHLD, &before, nullptr); }
+    childrenWaitedFor(const childrenWaitedFor&) = delete;
+    childrenWaitedFor& operator=(const childrenWaitedFor&) = delete;
+
+private:
+    struct sigaction before = {};
+};
+
 // The last lines a child wrote on stderr.
 class errorTail
 {
@@ -188,7 +214,9 @@ struct runningChild
     int resultFd = -1;
     int errorFd = -1;
     std::size_t job = 0;
-    steadyClock::time_point deadline;
+    childLimit limit{milliseconds(0)};
+    // None until the limit starts to count: at a job's first word, for a limit counted from there.
+    std::optional<steadyClock::time_point> deadline;
     std::vector<unsigned char> got;
     errorTail errors;
 };
@@ -286,6 +314,7 @@ private:
     bool readErrors(runningChild& c);
     void finish(std::size_t i, bool killed);
 
+    childrenWaitedFor waited;
     const childJobs& jobs;
     std::size_t slots;
     // The child's result is written here; it is made before the fork, so the
@@ -342,7 +371,9 @@ bool childPool::start(std::size_t job)
     for (int fd : {c.resultFd, c.errorFd})
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     c.job = job;
-    c.deadline = steadyClock::now() + limit;
+    c.limit = limit;
+    if (!limit.fromFirstWord)
+        c.deadline = steadyClock::now() + limit.length;
     running.push_back(std::move(c));
     return true;
 }
@@ -360,7 +391,22 @@ void childPool::runChild(std::size_t job, int resultFd, int errorFd, pid_t paren
     pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     dup2(errorFd, STDERR_FILENO);
     close(errorFd);
-    if (!jobs.work(job, result.data()))
+    bool started = false;
+    try
+    {
+        started = jobs.work(job, result.data());
+    }
+    catch (const std::exception& e)
+    {
+        std::fprintf(stderr, "the job threw: %s\n", e.what());
+        _exit(kThrew);
+    }
+    catch (...)
+    {
+        std::fprintf(stderr, "the job threw\n");
+        _exit(kThrew);
+    }
+    if (!started)
         _exit(kNotStarted);
     _exit(writeAll(resultFd, result.data(), jobs.resultSize) ? 0 : 1);
 }
@@ -379,7 +425,13 @@ bool childPool::readResult(runningChild& c)
 
 bool childPool::readErrors(runningChild& c)
 {
-    return readPipe(c.errorFd, [&](const char* bytes, std::size_t size) { c.errors.add(bytes, size); });
+    return readPipe(c.errorFd,
+                    [&](const char* bytes, std::size_t size)
+                    {
+                        if (!c.deadline)
+                            c.deadline = steadyClock::now() + c.limit.length;
+                        c.errors.add(bytes, size);
+                    });
 }
 
 void childPool::waitForNews()
@@ -393,8 +445,11 @@ void childPool::waitForNews()
     for (std::size_t i = 0; i < running.size(); ++i)
     {
         const runningChild& c = running[i];
-        const auto left = std::chrono::ceil<milliseconds>(c.deadline - now);
-        wait = std::min(wait, std::max(milliseconds(0), left));
+        if (c.deadline)
+        {
+            const auto left = std::chrono::ceil<milliseconds>(*c.deadline - now);
+            wait = std::min(wait, std::max(milliseconds(0), left));
+        }
         for (int fd : {c.resultFd, c.errorFd})
             if (fd >= 0)
             {
@@ -423,7 +478,7 @@ void childPool::endFinished()
     {
         if (hasExited(running[i].pid))
             finish(i, false);
-        else if (steadyClock::now() >= running[i].deadline)
+        else if (running[i].deadline && steadyClock::now() >= *running[i].deadline)
             finish(i, true);
     }
 }

@@ -36,14 +36,29 @@ struct childRun
 constexpr std::size_t kKeptErrorLines = 8;
 constexpr std::size_t kLongestErrorLine = 400;
 
+// A child's limit on the clock on the wall, counted from its start or, for a
+// job that says something first, from the first thing it writes on stderr:
+// time a busy machine takes to start the job is then not counted, though a job
+// that never writes has no limit at all.
+struct childLimit
+{
+    childLimit(std::chrono::milliseconds length, bool fromFirstWord = false)
+        : length(length), fromFirstWord(fromFirstWord)
+    {
+    }
+    std::chrono::milliseconds length;
+    bool fromFirstWord;
+};
+
 struct childJobs
 {
     std::size_t count = 0;
     std::size_t resultSize = 0;
     // Runs in the child: fills `resultSize` bytes at `result`, or answers
-    // false when the job cannot start.
+    // false when the job cannot start. A job that throws ends its child as
+    // crashed, with what it threw on stderr.
     std::function<bool(std::size_t job, void* result)> work;
-    std::function<std::chrono::milliseconds(std::size_t job)> wallLimit;
+    std::function<childLimit(std::size_t job)> wallLimit;
     // Called in this process as each job ends, in the order they end; the
     // result is there only for a run that ended as Ran.
     std::function<void(std::size_t job, const childRun& run, const void* result)> ended;
@@ -60,13 +75,15 @@ struct childJobs
 // SIGABRT (one not ignored when the pool starts) kills every group and is then
 // raised again as it was handled before, an exit() kills them too, and a
 // process killed outright has the kernel end its children (though not what
-// they started). One pool at a time in a process.
+// they started). While the pool runs, SIGCHLD has its default handling, which
+// it needs to wait for its children: one left ignored (which exec keeps) or
+// set not to leave them waiting is put back as it was after. One pool at a
+// time in a process.
 bool runInChildren(const childJobs& jobs, int slots);
 
 // The same over a trivially copyable result type.
 template <typename Result>
-bool runInChildren(std::size_t count, int slots,
-                   const std::function<std::chrono::milliseconds(std::size_t)>& wallLimit,
+bool runInChildren(std::size_t count, int slots, const std::function<childLimit(std::size_t)>& wallLimit,
                    const std::function<bool(std::size_t, Result&)>& work,
                    const std::function<void(std::size_t, const childRun&, const Result*)>& ended)
 {

@@ -6,6 +6,8 @@
 #include "tools/stagerun/roster_groups.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace
 {
@@ -52,7 +54,13 @@ versusTable::versusTable(playerModel m, const std::vector<std::string>& characte
     for (std::size_t a = 0; a < characters.size(); ++a)
         for (std::size_t b = a + 1; b < characters.size(); ++b)
             if (shown[a] || shown[b])
-                pairings.push_back({a, b, {}});
+            {
+                pairing p{a, b, {}};
+                for (int s = 1; s <= seeds; ++s)
+                    for (bool firstOnLeft : {true, false})
+                        p.matches.push_back({firstOnLeft, static_cast<unsigned>(s), false, runEnd{}});
+                pairings.push_back(p);
+            }
 }
 
 const char* versusTable::name() const
@@ -64,25 +72,27 @@ std::vector<reportRun> versusTable::runs() const
 {
     std::vector<reportRun> out;
     for (const pairing& p : pairings)
-        for (int s = 1; s <= seeds; ++s)
-            for (bool swapped : {false, true})
-            {
-                reportRun r;
-                r.what = reportRun::kind::Versus;
-                r.player = characters[swapped ? p.second : p.first];
-                r.opponent = characters[swapped ? p.first : p.second];
-                r.model = model;
-                r.seed = static_cast<unsigned>(s);
-                r.gameLimitMs = kVersusLimitMs;
-                r.expectedSeconds = kExpectedMatchSeconds;
-                out.push_back(r);
-            }
+        for (const match& m : p.matches)
+        {
+            reportRun r;
+            r.what = reportRun::kind::Versus;
+            r.player = characters[m.firstOnLeft ? p.first : p.second];
+            r.opponent = characters[m.firstOnLeft ? p.second : p.first];
+            r.model = model;
+            r.seed = m.seed;
+            r.gameLimitMs = kVersusLimitMs;
+            r.expectedSeconds = kExpectedMatchSeconds;
+            out.push_back(r);
+        }
     return out;
 }
 
 void versusTable::take(std::size_t run, const runEnd& end)
 {
-    pairings[run / (2 * static_cast<std::size_t>(seeds))].matches.push_back({run % 2 == 0, end});
+    const std::size_t perPairing = 2 * static_cast<std::size_t>(seeds);
+    match& m = pairings[run / perPairing].matches[run % perPairing];
+    m.end = end;
+    m.ended = true;
 }
 
 std::optional<double> versusTable::pairingRound(const pairing& p) const
@@ -110,6 +120,8 @@ versusTable::row versusTable::rowOf(std::size_t c) const
             continue;
         for (const match& m : p.matches)
         {
+            if (!m.ended)
+                continue;
             r.ends.push_back(m.end);
             if (m.end.end != childEnd::Ran)
                 continue;
@@ -252,10 +264,31 @@ void versusTable::writeMatches(std::FILE* out) const
             const runFigures& f = m.end.figures;
             const std::string& left = characters[m.firstOnLeft ? p.first : p.second];
             const std::string& right = characters[m.firstOnLeft ? p.second : p.first];
-            std::fprintf(out, "%s %s %s %d %d %d", name(), left.c_str(), right.c_str(), f.match.winner,
-                         f.match.damageDealt[0], f.match.damageDealt[1]);
+            std::fprintf(out, "%s %s %s %u %d %d %d", name(), left.c_str(), right.c_str(), m.seed,
+                         f.match.winner, f.match.damageDealt[0], f.match.damageDealt[1]);
             for (int r = 0; r < f.match.rounds; ++r)
                 std::fprintf(out, " %.2f", seconds(f.match.roundMs[r]));
             std::fprintf(out, "\n");
         }
+}
+
+std::FILE* openMatchLines(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file)
+        std::fprintf(stderr, "cannot write the match lines to %s: %s\n", path.c_str(), std::strerror(errno));
+    return file;
+}
+
+bool closeMatchLines(std::FILE* file, const std::string& path)
+{
+    // A write that failed leaves the stream's error set; one still buffered fails here or at the close.
+    const bool written = std::fflush(file) == 0 && !std::ferror(file);
+    const int writeError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed)
+        return true;
+    std::fprintf(stderr, "cannot write the match lines to %s: %s\n", path.c_str(),
+                 std::strerror(written ? errno : writeError));
+    return false;
 }

@@ -35,8 +35,9 @@ public:
     std::vector<reportRun> runs() const override;
     void take(std::size_t run, const runEnd& end) override;
     void print(std::FILE* out) const override;
-    // One line a match, for fitting the roster's numbers: the table, the left
-    // and right character, the winning side (0 for none), the damage each side
+    // One line a match that ran, for fitting the roster's numbers, in the
+    // runs' order whatever order they ended in: the table, the left and right
+    // character, the seed, the winning side (0 for none), the damage each side
     // dealt and the rounds' fighting seconds.
     void writeMatches(std::FILE* out) const;
     bool empty() const { return pairings.empty(); }
@@ -48,12 +49,15 @@ private:
     struct match
     {
         bool firstOnLeft;
+        unsigned seed;
+        bool ended = false; // its end has come back
         runEnd end;
     };
     struct pairing
     {
         std::size_t first;
         std::size_t second;
+        // In the order of the table's runs, which is the order of its match lines.
         std::vector<match> matches;
     };
     // One character's figures over its matches.
@@ -84,3 +88,11 @@ private:
     int seeds;
     std::vector<pairing> pairings;
 };
+
+// The file the match lines go to (`--matches`), opened and emptied before any
+// run is played, so that a name that cannot be written is told at once, not
+// after every run; null, with one line on stderr naming it, when it cannot be.
+std::FILE* openMatchLines(const std::string& path);
+// Closes it; false, with one line on stderr naming it, when one of its writes
+// or its close failed.
+bool closeMatchLines(std::FILE* file, const std::string& path);
