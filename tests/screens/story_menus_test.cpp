@@ -524,6 +524,66 @@ TEST_F(ShopTest, AFailedSaveShowsWhatTheSaveHoldsAndSaysSo)
         }
 }
 
+// A leave ends its update: a purchase asked for in the same batch, before the
+// leave or after it, is not made, and after a leave that could not be saved
+// the rest of the batch is dropped, so the notice stands until the next
+// update and only a leave after it closes the shop. Defence is bought in an
+// earlier update; Strength is selected and affordable.
+TEST_F(ShopTest, ALeaveEndsTheUpdatesPurchasesAndAFailedOneTheBatch)
+{
+    struct Order
+    {
+        const char* name;
+        std::vector<SDLKey> keys;
+    };
+    const Order orders[] = {
+        {"A then Escape", {kConfirm1, SDLK_ESCAPE}},
+        {"Escape then A", {SDLK_ESCAPE, kConfirm1}},
+        {"Escape then Escape", {SDLK_ESCAPE, SDLK_ESCAPE}},
+    };
+    for (const Order& order : orders)
+        for (const bool fails : {false, true})
+        {
+            SCOPED_TRACE(std::string(order.name) + (fails ? ", the save fails" : ", the save works"));
+            openWith(800, 0);
+            const std::string before = readFile(kStoryPath);
+            confirmButton(shop::Defence);
+            ASSERT_EQ(store.story.coins, 500);
+            store.buttons.setSelection(shop::Strength);
+            sounds.clear();
+            {
+                WriteFaultScope faults(fails ? renameFailsAt(1) : WriteFaults());
+                for (const SDLKey key : order.keys)
+                    pushKey(key);
+                store.update();
+            }
+            EXPECT_EQ(sounds.names(), Sounds{}) << "nothing bought, nothing refused";
+            EXPECT_EQ(store.done, !fails);
+            const storyFile saved = savedStory();
+            EXPECT_EQ(saved.strengthLevel, 0);
+            if (!fails)
+            {
+                EXPECT_EQ(saved.coins, 500);
+                EXPECT_EQ(saved.defenceLevel, 1);
+                continue;
+            }
+            EXPECT_EQ(readFile(kStoryPath), before);
+            EXPECT_EQ(store.story.coins, 800);
+            EXPECT_EQ(store.story.strengthLevel, 0);
+            store.update(); // the dropped events are not read later either
+            TextRecorder texts;
+            store.draw();
+            EXPECT_FALSE(store.done);
+            EXPECT_TRUE(texts.drew(shop::kNotKept[0], shop::kNoticeX, shop::kNoticeY));
+            EXPECT_TRUE(texts.drew("Coins: $800", 480, 20));
+
+            pushKey(SDLK_ESCAPE);
+            store.update();
+            EXPECT_TRUE(store.done);
+            EXPECT_EQ(readFile(kStoryPath), before);
+        }
+}
+
 // Once the save works again, what is bought after the notice is saved, and the
 // notice goes with the purchase.
 TEST_F(ShopTest, APurchaseAfterAFailedSaveIsSavedWhenTheSaveWorks)
