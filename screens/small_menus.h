@@ -63,8 +63,8 @@ public:
                                                      "Your story and allies are as they were."};
     static constexpr const char* kStoryOnlyReset[2] = {"Your story progress was erased,",
                                                        "but your allies could not be."};
-    // Under the two buttons, on the dark city.
-    static constexpr noticePlace kNotice{150, 400, 360};
+    // Under the two buttons, on the dark city, centred below them.
+    static constexpr noticePlace kNotice{187, 400, 290};
 
 private:
     SDLFont* font = nullptr;
