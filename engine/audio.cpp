@@ -36,9 +36,12 @@ bool soundSet::readList(const std::string& dir, std::vector<std::string>& names)
 
 namespace
 {
-// Sound chunks live until the program ends (a sound still playing when its
-// set goes away must not be cut off), so each file is decoded once and shared
-// by every set that lists it: fight after fight reloads the same sounds.
+// Sound chunks live until the game closes its mixer (a sound still playing
+// when its set goes away must not be cut off), so each file is decoded once
+// and shared by every set that lists it: fight after fight reloads the same
+// sounds. Keyed by the file's real path.
+std::map<std::string, Mix_Chunk*> decoded;
+
 Mix_Chunk* loadChunk(const std::string& dir, const std::string& name)
 {
     if (!g_audioOpen)
@@ -49,7 +52,6 @@ Mix_Chunk* loadChunk(const std::string& dir, const std::string& name)
         return nullptr;
     const std::string key = real;
     std::free(real);
-    static std::map<std::string, Mix_Chunk*> decoded;
     auto found = decoded.find(key);
     if (found != decoded.end())
         return found->second;
@@ -125,6 +127,21 @@ std::vector<std::string> soundSet::names() const
     for (std::size_t i = 0; i < static_cast<std::size_t>(count) && i < nodes.size(); ++i)
         out.push_back(nodes[i].name);
     return out;
+}
+
+void closeAudio()
+{
+    if (g_audioOpen)
+    {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Mix_CloseAudio();
+    }
+    g_audioOpen = false;
+    // Only once the mixer has stopped, which may still be mixing them until then.
+    for (const auto& entry : decoded)
+        Mix_FreeChunk(entry.second);
+    decoded.clear();
 }
 
 namespace

@@ -34,13 +34,18 @@ public:
     bool loaded;
 
 private:
-    // Loaded sounds in load order. Chunks live until the program ends: a
-    // sound still playing when its set goes away must not be cut off.
+    // Loaded sounds in load order. Chunks live until `closeAudio`: a sound
+    // still playing when its set goes away must not be cut off.
     std::vector<node> nodes;
 
     // Reads the names of a `sound` list; false when it cannot be opened.
     static bool readList(const std::string& dir, std::vector<std::string>& names);
 };
+
+// The game's last step with sound: stops every sound and the music, closes
+// the mixer and then frees every decoded sound. Sets still standing play
+// nothing after it.
+void closeAudio();
 
 // Called with every name a sound set is asked to play, before the name is
 // looked up and also with audio closed; tests record which menu sounds an

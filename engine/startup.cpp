@@ -2,6 +2,7 @@
 // loading picture and the splash, then the main menu.
 #include "engine/startup.h"
 
+#include "engine/audio.h"
 #include "engine/bmp_file.h"
 #include "engine/globals.h"
 #include "engine/memory_tracker.h"
@@ -176,6 +177,7 @@ int shutDown()
 {
     log("This is how to log for the memory leak log");
     log("43 leaks in just having the main menu up...");
+    closeAudio();
     return 0;
 }
 

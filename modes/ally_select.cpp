@@ -104,16 +104,23 @@ void allyGrid::setupAlly(item* cell, const char* folder, std::string name, int i
     placeStill(cell->sprite, cell->sheet, target, x, y, 0.0f);
 }
 
-allyGrid::Equip allyGrid::setEquipped()
+allyGrid::Equip allyGrid::setEquipped(const std::string* bonusName)
 {
     item* cell = selectedItem();
-    if (!cell || cell->locked == 1)
+    const bool equips = cell && cell->locked != 1;
+    if (!equips && !bonusName)
         return Equip::Locked;
-    const int before = allies.equippedAlly;
-    allies.equippedAlly = cell->id;
+    const int equippedBefore = allies.equippedAlly;
+    const std::string nameBefore = allies.bonusAllyName;
+    if (equips)
+        allies.equippedAlly = cell->id;
+    if (bonusName)
+        allies.bonusAllyName = *bonusName;
     if (allies.saveAllyFile())
         return Equip::Saved;
-    allies.equippedAlly = before;
+    // Both go back, so a later equip never writes a name that was not saved.
+    allies.equippedAlly = equippedBefore;
+    allies.bonusAllyName = nameBefore;
     return Equip::NotSaved;
 }
 
@@ -211,18 +218,16 @@ void allySelectScreen::update()
 void allySelectScreen::confirm()
 {
     playConfirm();
-    const allyGrid::Equip equip = grid.setEquipped();
-    bool savesSomething = equip != allyGrid::Equip::Locked;
-    bool kept = equip != allyGrid::Equip::NotSaved;
     const item* cell = grid.selectedItem();
-    if (cell && cell->id == kBonusSlot)
-    {
-        savesSomething = true;
-        kept = selectPrePurchaseChara() && kept;
-    }
+    // The bonus slot asks for a name, locked or not, and saves it with the equip.
+    std::string picked;
+    const bool picksBonus = cell && cell->id == kBonusSlot;
+    if (picksBonus)
+        picked = selectPrePurchaseChara();
+    const allyGrid::Equip equip = grid.setEquipped(picksBonus ? &picked : nullptr);
     // A locked slot saves nothing, and leaves the notice as it was.
-    if (savesSomething)
-        notKept = !kept;
+    if (equip != allyGrid::Equip::Locked)
+        notKept = equip == allyGrid::Equip::NotSaved;
 }
 
 void allySelectScreen::cancel()
@@ -231,28 +236,16 @@ void allySelectScreen::cancel()
     done = true;
 }
 
-bool allySelectScreen::selectPrePurchaseChara()
+std::string allySelectScreen::selectPrePurchaseChara()
 {
-    std::string picked;
+    characterSelectScreen picker;
+    picker.init(target, 1, characterSelectScreen::getPrePurchaseCharacters());
+    while (!picker.done && !fullyQuit)
     {
-        characterSelectScreen picker;
-        picker.init(target, 1, characterSelectScreen::getPrePurchaseCharacters());
-        while (!picker.done && !fullyQuit)
-        {
-            picker.update();
-            picker.draw();
-        }
-        picked = picker.getPlayerSelection(1);
+        picker.update();
+        picker.draw();
     }
-    allyFile saved;
-    saved.loadAllyFile();
-    saved.bonusAllyName = picked;
-    if (!saved.saveAllyFile())
-        return false;
-    // The grid keeps the picked name, so equipping another slot later in this
-    // visit does not write the old name back.
-    grid.allies.bonusAllyName = picked;
-    return true;
+    return picker.getPlayerSelection(1);
 }
 
 void allySelectScreen::draw()

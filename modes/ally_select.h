@@ -63,14 +63,17 @@ public:
 
     void setupGrid();
     void setupAlly(item* cell, const char* folder, std::string name, int id, int locked, int x, int y);
-    // What equipping the selected slot came to.
+    // What a choice on the grid came to.
     enum class Equip
     {
-        Locked,  // nothing equipped, nothing saved
-        Saved,   // equipped and saved
-        NotSaved // the save failed: the ally the save holds stays equipped
+        Locked,  // nothing to save: a locked slot, no bonus ally picked
+        Saved,   // the choice is saved
+        NotSaved // the save failed: the grid keeps what the save holds
     };
-    Equip setEquipped();
+    // Equips the selected slot when it is unlocked and, with `bonusName`,
+    // names the bonus ally too. The whole choice goes in one save, so the
+    // file holds all of it or none of it.
+    Equip setEquipped(const std::string* bonusName = nullptr);
     int getEquipped() const { return allies.equippedAlly; }
 
     allyFile allies;
@@ -90,9 +93,8 @@ public:
     void update();
     void draw();
     void moveSelection(int dColumn, int dRow) { grid.moveSelection(dColumn, dRow); }
-    // Lets the player pick the bonus ally and saves the name; false when the
-    // save failed, and then the screen keeps the name the save holds.
-    bool selectPrePurchaseChara();
+    // Lets the player pick the bonus ally; the name picked.
+    std::string selectPrePurchaseChara();
 
     SDL_Surface* target = nullptr;
     CSpriteBase backdropSheet;

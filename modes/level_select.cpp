@@ -49,6 +49,7 @@ void levelSelectScreen::init(SDL_Surface* screen)
     backdrop.y = 0;
     backdrop.setSpeed(3.0f);
     story.loadStoryFile();
+    saveNotice = story.unreadable() ? &kUnreadable : story.damage().empty() ? nullptr : &kDamaged;
     setupNodes();
     cursorSheet.init("data/screens/levelSelect/player", false);
     cursor.init(&cursorSheet, target);
@@ -175,5 +176,7 @@ void levelSelectScreen::draw()
         cursor.draw();
         drawString(target, font, 0, 0, "%s", selected.name);
     }
+    if (saveNotice)
+        drawNoticeCard(target, font, kNotice, *saveNotice);
     presentFrame(target);
 }

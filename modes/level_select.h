@@ -9,6 +9,7 @@
 #include "engine/sprite.h"
 #include "engine/sprite_sheet.h"
 #include "modes/save_files.h"
+#include "modes/save_notice.h"
 #include "modes/story_map.h"
 
 struct SDLFont;
@@ -58,6 +59,16 @@ public:
     SDLFont* font = nullptr;
     bool done = false;
     bool backedOut = false;
+    // What the map says of a story save it could not read, or could read only
+    // in part, on the light card; null when it read cleanly. Story mode lets it
+    // be said once a visit.
+    const char* const (*saveNotice)[2] = nullptr;
+    static constexpr const char* kUnreadable[2] = {"Your story save could not be read.",
+                                                   "This is a new story; the old file is kept as it is."};
+    static constexpr const char* kDamaged[2] = {"Your story save could not be read whole.",
+                                                "The next save keeps a copy of the old file."};
+    // Below the roads, clear of every node and of the city's name.
+    static constexpr noticePlace kNotice{40, 392, 340};
 
 private:
     void handle(const SDL_Event& event);

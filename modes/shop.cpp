@@ -90,32 +90,37 @@ void shop::init(SDL_Surface* screen)
 void shop::update()
 {
     bool purchase = false;
+    bool left = false;
     SDL_Event event;
     while (SDL_PollEvent(&event))
     {
         checkQuitEvent(event);
-        // Once the shop is left, the rest of the batch buys nothing that would go unsaved.
-        if (done)
+        // A leave ends the update: the purchases asked for in it are not made,
+        // before the leave or after it, and the rest of the batch is dropped,
+        // so a notice that the leave could not be saved stands until seen.
+        if (left)
             continue;
         // Key B and joystick button B leave like Escape; the rest is the menus' convention.
+        bool leaves = false;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == GPad1.keyB)
+            leaves = true;
+        else if (event.type == SDL_JOYBUTTONDOWN && GPad1.joystickIndex >= 0 &&
+                 event.jbutton.button == GPad1.buttonB)
+            leaves = true;
+        else
+        {
+            MenuInput input;
+            applyMenuEvent(event, buttons, input);
+            leaves = input.back;
+            purchase = purchase || input.activate;
+        }
+        if (leaves)
         {
             leave();
-            continue;
+            left = true;
         }
-        if (event.type == SDL_JOYBUTTONDOWN && GPad1.joystickIndex >= 0 &&
-            event.jbutton.button == GPad1.buttonB)
-        {
-            leave();
-            continue;
-        }
-        MenuInput input;
-        applyMenuEvent(event, buttons, input);
-        if (input.back)
-            leave();
-        purchase = purchase || input.activate;
     }
-    if (!purchase || done)
+    if (!purchase || left)
         return;
     const int selected = buttons.getSelected();
     if (selected == kLeaveButton)

@@ -74,7 +74,8 @@ public:
 private:
     void buy(Stat stat);
     // Saves the visit and closes the shop; when the save fails after
-    // purchases, stays open on what the save holds instead.
+    // purchases, stays open on what the save holds instead. Either way it
+    // ends the update's purchases (`update`).
     void leave();
     // Purchases made since the shop last matched its save.
     bool purchased = false;

@@ -32,6 +32,7 @@
 void storyMode::init(SDL_Surface* target)
 {
     surface = target;
+    saveNoticeSaid = false;
     flow.start();
     GPad1.loadGamePad(kPad1Path);
     GPad2.loadGamePad(kPad2Path);
@@ -41,6 +42,10 @@ StorySteps::MapChoice storyMode::map(int cursor)
 {
     levelSelectScreen levels;
     levels.init(surface);
+    // A save it could not read is said on the first map of the visit only.
+    if (saveNoticeSaid)
+        levels.saveNotice = nullptr;
+    saveNoticeSaid = saveNoticeSaid || levels.saveNotice;
     levels.selectedNode = cursor;
     runScreen(levels);
     return {levels.selectedNode, levels.backedOut};

@@ -82,6 +82,9 @@ private:
     FightEnd runStage(const char* background, beatEmUpSegmentBuilder* builder, bool withAlly);
     // After a fight: the lists and HUD outlive this fight's characters.
     void letGoOfFighters();
+
+    // The map has said this visit that the story save could not be read.
+    bool saveNoticeSaid = false;
 };
 
 // The player's fighter on two weapon sets, as a runner sets it up from the

@@ -1,8 +1,12 @@
 // The small menus the modes open: player count, game over, a hint picture, and erasing the story progress.
 #include "screens/small_menus.h"
 
+#include "engine/platform.h"
+#include "engine/present.h"
 #include "modes/save_files.h"
 #include "screens/menu_input.h"
+
+#include <cstdio>
 
 void playersScreen::init(SDL_Surface* t)
 {
@@ -95,9 +99,52 @@ void hintScreen::update()
     }
 }
 
+namespace
+{
+enum class Reset
+{
+    Whole,
+    Nothing,
+    StoryOnly
+};
+
+// Writes both saves at their defaults. Both are written in full before either
+// goes in, so a failed write, a full disk's included, erases nothing; a folder
+// where a save goes, which no rename replaces, is found first for the same
+// reason. The story save goes in first: should the ally save then fail, the
+// story starts again with its allies still unlocked, which the chapters give
+// again anyway; the other way round the progress would stand with its allies
+// locked, which it could never earn again.
+Reset resetSaves()
+{
+    for (const char* path : {kStoryPath, kAlliesPath})
+        if (isDirectory(path))
+        {
+            std::printf("Not erasing the story progress: %s is a folder, which no save replaces\n", path);
+            return Reset::Nothing;
+        }
+    // Fresh records hold the defaults; nothing is loaded first.
+    storyFile story;
+    allyFile allies;
+    stagedSave storySave;
+    stagedSave alliesSave;
+    if (!story.stageSave(storySave) || !allies.stageSave(alliesSave) || !story.commitSave(storySave))
+        return Reset::Nothing;
+    return allies.commitSave(alliesSave) ? Reset::Whole : Reset::StoryOnly;
+}
+} // namespace
+
+resetDataScreen::~resetDataScreen()
+{
+    freeFont(font);
+}
+
 void resetDataScreen::init(SDL_Surface* t)
 {
     openMenu(t, "data/screens/resetData", "data/screens/resetData", 2, 224, 250);
+    freeFont(font);
+    font = initFont("data/font/Calibri2", 0, 0, 0, 1);
+    notice = nullptr;
 }
 
 void resetDataScreen::update()
@@ -110,18 +157,27 @@ void resetDataScreen::update()
     }
     if (!input.activate)
         return;
-    if (buttons.getSelected() == 1)
-    {
-        playConfirm();
-        // Fresh records hold the defaults; nothing is loaded first.
-        storyFile story;
-        story.saveStoryFile();
-        allyFile allies;
-        allies.saveAllyFile();
-    }
-    else
+    if (buttons.getSelected() != 1)
     {
         playCancel();
+        done = true;
+        return;
     }
-    done = true;
+    playConfirm();
+    const Reset reset = resetSaves();
+    notice = reset == Reset::Whole ? nullptr : reset == Reset::Nothing ? &kNothingReset : &kStoryOnlyReset;
+    // A reset not made whole is said before the screen goes.
+    done = reset == Reset::Whole;
+    if (!done)
+        std::printf("The story progress was not erased whole: %s\n",
+                    reset == Reset::Nothing ? "both saves are as they were" : "the ally save is as it was");
+}
+
+void resetDataScreen::draw()
+{
+    backdrop.draw();
+    buttons.draw();
+    if (notice)
+        drawNoticeCard(target, font, kNotice, *notice);
+    presentFrame(target);
 }

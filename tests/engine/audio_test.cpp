@@ -66,6 +66,34 @@ TEST_F(AudioTest, ListLoadsNamesInOrderAndFailedFilesStillCount)
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
+// The game's shut-down closes the mixer with a sound playing and frees what
+// it decoded; a mixer opened after it decodes every file afresh (the file has
+// grown meanwhile) instead of handing out a sound already freed.
+TEST_F(AudioTest, ClosingTheMixerLetsGoOfEverySoundDecoded)
+{
+    writeFile("snd/sound", "SOUNDS: 1\nhit\n");
+    writeFile("snd/hit.wav", wavBytes(2205));
+    Uint32 firstLength = 0;
+    {
+        soundSet set;
+        set.getList("snd");
+        ASSERT_NE(set.returnSound("hit"), nullptr);
+        firstLength = set.returnSound("hit")->alen;
+        set.Play("hit", -1);
+        ASSERT_EQ(Mix_Playing(-1), 1);
+    }
+    closeAudio();
+    EXPECT_FALSE(g_audioOpen);
+
+    writeFile("snd/hit.wav", wavBytes(4410));
+    g_audioOpen = Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 4096) >= 0;
+    ASSERT_TRUE(g_audioOpen) << Mix_GetError();
+    soundSet again;
+    again.getList("snd");
+    ASSERT_NE(again.returnSound("hit"), nullptr);
+    EXPECT_EQ(again.returnSound("hit")->alen, 2 * firstLength);
+}
+
 TEST_F(AudioTest, ShortListsStopAtTheEndAndALoadedSetIsNotReread)
 {
     writeFile("a/sound", "SOUNDS: 40\none\r\ntwo\r\n");

@@ -8,8 +8,10 @@
 #include "tests/screens/fight_fixture.h"
 #include "tests/support/test_support.h"
 
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -101,6 +103,78 @@ TEST_F(LevelSelectTest, NodesShowTheirLocksAndTheCursorsNodeIsNamed)
     fresh.draw();
     EXPECT_TRUE(shows(screen, 81 + 10, 242 + 10, kLocked));
     EXPECT_TRUE(fresh.nodes[0].locked);
+}
+
+// A story save the map could not read, or read only in part, is said on the
+// light card below the roads; the map writes nothing, so the file stays as it
+// is. One that cannot be read at all shows a new story.
+TEST_F(LevelSelectTest, ASaveItCouldNotReadIsSaidOnTheCardAndLeftAsItIs)
+{
+    storyFile midCampaign;
+    midCampaign.progress = 8;
+    midCampaign.coins = 1200;
+    midCampaign.saveStoryFile();
+    const std::string saved = readFile(kStoryPath);
+    const char* const(*none)[2] = nullptr;
+    enum Damage
+    {
+        None,
+        Refused,
+        Folder,
+        Text
+    };
+    struct Case
+    {
+        const char* name;
+        Damage damage;
+        std::string text; // the file's bytes
+        const char* const (*notice)[2];
+        bool nodeOneOpen;
+    };
+    const Case cases[] = {
+        {"read cleanly", None, saved, none, true},
+        {"cannot be read", Refused, saved, &levelSelectScreen::kUnreadable, false},
+        {"a folder in its place", Folder, "", &levelSelectScreen::kUnreadable, false},
+        {"empty, as a power cut may leave it", Text, "", &levelSelectScreen::kDamaged, false},
+        {"cut short after the progress", Text, firstLines(saved, 3), &levelSelectScreen::kDamaged, true},
+        {"garbled", Text, digitsAsWords(saved), &levelSelectScreen::kDamaged, false},
+    };
+    const noticePlace place = levelSelectScreen::kNotice;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::remove(kStoryPath);
+        if (c.damage == Folder)
+            makeDirs(kStoryPath);
+        else
+            writeFile(kStoryPath, c.text);
+        if (c.damage == Refused)
+            setReadRefusal([](const std::string& path) { return path == kStoryPath; });
+        levelSelectScreen opened;
+        opened.init(screen);
+        TextRecorder texts;
+        opened.draw();
+        setReadRefusal(nullptr);
+
+        EXPECT_EQ(opened.saveNotice, c.notice);
+        EXPECT_EQ(shows(screen, 81 + 10, 242 + 10, kOpen), c.nodeOneOpen);
+        const bool card = c.notice != nullptr;
+        EXPECT_EQ(shows(screen, place.x - 8, place.y + 46, Colour{0xf0, 0xe6, 0xd2}), card);
+        if (card)
+        {
+            EXPECT_TRUE(texts.drew((*c.notice)[0], place.x, place.y));
+            EXPECT_TRUE(texts.drew((*c.notice)[1], place.x, place.y + 30));
+        }
+        if (c.damage == Folder)
+        {
+            EXPECT_TRUE(isDirectory(kStoryPath));
+            rmdir(kStoryPath);
+        }
+        else
+        {
+            EXPECT_EQ(readFile(kStoryPath), c.text);
+        }
+    }
 }
 
 TEST_F(LevelSelectTest, KeysMoveAlongOpenLinksSilently)

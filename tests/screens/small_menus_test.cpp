@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -238,6 +239,91 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"OptionsBack", Menu::Options, {I::Up, I::Confirm}, true, "", {kCancel}, kOldSaves},
         MenuCase{"OptionsEscape", Menu::Options, {I::Escape}, true, "", {kCancel}, kOldSaves}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+
+// Erasing the progress writes both saves at their defaults or neither; the
+// story save alone is the one half way it may stop at, when the ally save's
+// rename fails after the story's went in. A reset not made whole keeps the
+// screen open and says on the light card what was and was not erased, until
+// Yes erases whole or No or Escape leaves.
+TEST_F(MenuTest, AResetIsWholeOrNothingAndSaysWhatWasErased)
+{
+    enum Erased
+    {
+        Both,
+        Neither,
+        StoryOnly
+    };
+    struct Case
+    {
+        const char* name;
+        std::string folder; // a folder in place of this save
+        WriteFaults faults;
+        Erased erased;
+    };
+    const noticePlace place = resetDataScreen::kNotice;
+    const auto held = [](const std::string& path) { return isDirectory(path) ? "a folder" : readFile(path); };
+    // The faults count the files written, so each pass has its own.
+    for (const bool leaveAfter : {true, false})
+    {
+        const Case cases[] = {
+            {"no fault", "", WriteFaults(), Both},
+            {"a folder in place of the ally save", kAlliesPath, WriteFaults(), Neither},
+            {"a folder in place of the story save", kStoryPath, WriteFaults(), Neither},
+            {"a full disk at the story save", "", diskFullAt(1, 0), Neither},
+            {"the disk fills up in the ally save", "", diskFullAt(2, 4), Neither},
+            {"the story save's rename fails", "", renameFailsAt(1), Neither},
+            {"the ally save's rename fails", "", renameFailsAt(2), StoryOnly},
+        };
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.name) + (leaveAfter ? ", then Escape" : ", then Yes again"));
+            writeFile(kStoryPath, "5\n");
+            writeFile(kAlliesPath, "3\n");
+            if (!c.folder.empty())
+            {
+                std::remove(c.folder.c_str());
+                makeDirs(c.folder);
+            }
+            const std::string storyBefore = held(kStoryPath);
+            const std::string alliesBefore = held(kAlliesPath);
+            resetDataScreen reset;
+            reset.init(screen);
+            {
+                WriteFaultScope faults(c.faults);
+                push({Input::Down, Input::Confirm});
+                reset.update();
+            }
+            const bool storyErased = c.erased != Neither;
+            EXPECT_EQ(reset.done, c.erased == Both);
+            EXPECT_EQ(held(kStoryPath), storyErased ? kDefaultStory : storyBefore);
+            EXPECT_EQ(held(kAlliesPath), c.erased == Both ? kDefaultAllies : alliesBefore);
+
+            TextRecorder texts;
+            SDL_FillRect(screen, nullptr, 0); // the menus here have no pictures
+            reset.draw();
+            const char* const(&said)[2] =
+                c.erased == StoryOnly ? resetDataScreen::kStoryOnlyReset : resetDataScreen::kNothingReset;
+            const bool card = c.erased != Both;
+            EXPECT_EQ(texts.drew(said[0], place.x, place.y), card);
+            EXPECT_EQ(texts.drew(said[1], place.x, place.y + 30), card);
+            EXPECT_EQ(shows(screen, place.x - 8, place.y + 46, Colour{0xf0, 0xe6, 0xd2}), card);
+            if (!card)
+                continue;
+
+            // Yes again once the way is clear.
+            if (!leaveAfter)
+                rmdir(c.folder.c_str());
+            sounds.clear();
+            push({leaveAfter ? Input::Escape : Input::Confirm});
+            reset.update();
+            EXPECT_TRUE(reset.done);
+            EXPECT_EQ(sounds.names(), std::vector<std::string>{leaveAfter ? kCancel : kConfirm});
+            EXPECT_EQ(held(kStoryPath), storyErased || !leaveAfter ? kDefaultStory : storyBefore);
+            EXPECT_EQ(held(kAlliesPath), leaveAfter ? alliesBefore : kDefaultAllies);
+            rmdir(c.folder.c_str());
+        }
+    }
+}
 
 // The hint ends on Escape and the three action keys, always with the confirm
 // sound; a joystick button ends it, heard only when it is one of GPad1's.

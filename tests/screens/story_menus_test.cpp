@@ -524,6 +524,66 @@ TEST_F(ShopTest, AFailedSaveShowsWhatTheSaveHoldsAndSaysSo)
         }
 }
 
+// A leave ends its update: a purchase asked for in the same batch, before the
+// leave or after it, is not made, and after a leave that could not be saved
+// the rest of the batch is dropped, so the notice stands until the next
+// update and only a leave after it closes the shop. Defence is bought in an
+// earlier update; Strength is selected and affordable.
+TEST_F(ShopTest, ALeaveEndsTheUpdatesPurchasesAndAFailedOneTheBatch)
+{
+    struct Order
+    {
+        const char* name;
+        std::vector<SDLKey> keys;
+    };
+    const Order orders[] = {
+        {"A then Escape", {kConfirm1, SDLK_ESCAPE}},
+        {"Escape then A", {SDLK_ESCAPE, kConfirm1}},
+        {"Escape then Escape", {SDLK_ESCAPE, SDLK_ESCAPE}},
+    };
+    for (const Order& order : orders)
+        for (const bool fails : {false, true})
+        {
+            SCOPED_TRACE(std::string(order.name) + (fails ? ", the save fails" : ", the save works"));
+            openWith(800, 0);
+            const std::string before = readFile(kStoryPath);
+            confirmButton(shop::Defence);
+            ASSERT_EQ(store.story.coins, 500);
+            store.buttons.setSelection(shop::Strength);
+            sounds.clear();
+            {
+                WriteFaultScope faults(fails ? renameFailsAt(1) : WriteFaults());
+                for (const SDLKey key : order.keys)
+                    pushKey(key);
+                store.update();
+            }
+            EXPECT_EQ(sounds.names(), Sounds{}) << "nothing bought, nothing refused";
+            EXPECT_EQ(store.done, !fails);
+            const storyFile saved = savedStory();
+            EXPECT_EQ(saved.strengthLevel, 0);
+            if (!fails)
+            {
+                EXPECT_EQ(saved.coins, 500);
+                EXPECT_EQ(saved.defenceLevel, 1);
+                continue;
+            }
+            EXPECT_EQ(readFile(kStoryPath), before);
+            EXPECT_EQ(store.story.coins, 800);
+            EXPECT_EQ(store.story.strengthLevel, 0);
+            store.update(); // the dropped events are not read later either
+            TextRecorder texts;
+            store.draw();
+            EXPECT_FALSE(store.done);
+            EXPECT_TRUE(texts.drew(shop::kNotKept[0], shop::kNoticeX, shop::kNoticeY));
+            EXPECT_TRUE(texts.drew("Coins: $800", 480, 20));
+
+            pushKey(SDLK_ESCAPE);
+            store.update();
+            EXPECT_TRUE(store.done);
+            EXPECT_EQ(readFile(kStoryPath), before);
+        }
+}
+
 // Once the save works again, what is bought after the notice is saved, and the
 // notice goes with the purchase.
 TEST_F(ShopTest, APurchaseAfterAFailedSaveIsSavedWhenTheSaveWorks)
@@ -1155,31 +1215,52 @@ TEST_F(AllyScreenTest, AChoiceSavedAfterAFailedOneClearsTheNotice)
     EXPECT_EQ(saved.bonusAllyName, kBonus[0]);
 }
 
-// An unlocked bonus slot saves twice, the equip then the pick: when the first
-// fails and the second works, the notice still says the choice was not kept.
-TEST_F(AllyScreenTest, AFailedEquipIsSaidWhenThePickAfterItIsSaved)
+// An unlocked bonus slot's choice, the equip and the name picked, is one save:
+// whatever fails, the file holds the whole choice or the whole file before it,
+// and the card says the choice was not saved exactly when it holds the one
+// before. A second write fails only where the choice is saved twice.
+TEST_F(AllyScreenTest, TheBonusSlotsChoiceIsSavedWholeOrNotAtAll)
 {
-    open(
-        [](allyFile& a)
-        {
-            a.allyLocked[8] = 0;
-            a.bonusAllyName = kBonus[0];
-        });
+    const std::string before = "0\n0\n1\n1\n1\n1\n1\n1\n1\n0\n" + kBonus[0] + "\n";
+    const std::string chosen = "8\n0\n1\n1\n1\n1\n1\n1\n1\n0\n" + kBonus[1] + "\n";
+    struct Case
     {
-        WriteFaultScope faults(renameFailsAt(1));
-        pickBonus(1);
-        confirmSlot(2, 2);
-        setFrameObserver(nullptr);
+        const char* name;
+        WriteFaults faults;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"no fault", WriteFaults(), true},
+        {"its rename fails", renameFailsAt(1), false},
+        {"a full disk", diskFullAt(1, 0), false},
+        {"a disk that fills up part-way", diskFullAt(1, 5), false},
+        {"a second write's rename fails", renameFailsAt(2), true},
+        {"the disk fills up at a second write", diskFullAt(2, 0), true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        open(
+            [](allyFile& a)
+            {
+                a.allyLocked[8] = 0;
+                a.bonusAllyName = kBonus[0];
+            });
+        ASSERT_EQ(readFile(kAlliesPath), before);
+        {
+            WriteFaultScope faults(c.faults);
+            pickBonus(1);
+            confirmSlot(2, 2);
+            setFrameObserver(nullptr);
+        }
+        EXPECT_EQ(readFile(kAlliesPath), c.saved ? chosen : before);
+        EXPECT_EQ(allies.grid.getEquipped(), c.saved ? 8 : 0);
+        EXPECT_EQ(allies.grid.allies.bonusAllyName, kBonus[c.saved ? 1 : 0]);
+        TextRecorder texts;
+        allies.draw();
+        EXPECT_TRUE(shows(screen, 382 + 5, 142 + 5, allyColour(c.saved ? 8 : 0)));
+        EXPECT_EQ(saysChoiceNotKept(texts, screen, allySelectScreen::kNotice), !c.saved);
     }
-    const allyFile saved = savedAllies();
-    EXPECT_EQ(saved.equippedAlly, 0);
-    EXPECT_EQ(saved.bonusAllyName, kBonus[1]);
-    EXPECT_EQ(allies.grid.getEquipped(), 0);
-    EXPECT_EQ(allies.grid.allies.bonusAllyName, kBonus[1]);
-    TextRecorder texts;
-    allies.draw();
-    EXPECT_TRUE(shows(screen, 382 + 5, 142 + 5, allyColour(0)));
-    EXPECT_TRUE(saysChoiceNotKept(texts, screen, allySelectScreen::kNotice));
 }
 
 // Saves that cannot be read ----------------------------------------------------------------------

@@ -327,6 +327,58 @@ TEST_F(StoryPassesTest, ALossSavesNothingAndGoingOnReturnsToTheLostNode)
     EXPECT_FALSE(mode.flow.gameOver);
 }
 
+// A story save the map could not read is said on the first map of a visit of
+// the story only: after a lost chapter the map shows again without the card,
+// and the next visit says it again. Nothing is saved over the file.
+TEST_F(StoryPassesTest, AnUnreadSaveIsSaidOnTheFirstMapOfAVisitOnly)
+{
+    struct Case
+    {
+        const char* name;
+        bool refused; // or garbled
+    };
+    const Case cases[] = {{"cannot be read", true}, {"garbled", false}};
+    const noticePlace place = levelSelectScreen::kNotice;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        writeFile(kStoryPath, c.refused ? "1\n1\n6\n" : "1\n1\nsix\n");
+        const std::string before = readFile(kStoryPath);
+        if (c.refused)
+            setReadRefusal([](const std::string& path) { return path == kStoryPath; });
+        RecordedStoryMode mode;
+        mode.stageEnd = FightEnd::Lost;
+        std::vector<bool> cards; // one a map, in the order shown
+        for (int visit = 0; visit < 2; ++visit)
+        {
+            mode.init(screen);
+            ScreenVisits visits;
+            FrameWatch watch(
+                [&](SDL_Surface* s)
+                {
+                    if (!visits.sawNew(s))
+                        return;
+                    if (shows(s, 600, 400, kGameOver))
+                    {
+                        pushKey(kConfirm1); // go on
+                        return;
+                    }
+                    if (!shows(s, 600, 400, kCity))
+                        return;
+                    cards.push_back(shows(s, place.x - 8, place.y + 46, Colour{0xf0, 0xe6, 0xd2}));
+                    // The first map of the first visit plays chapter 1.0, which is lost.
+                    pushKey(cards.size() == 1 ? kConfirm1 : SDLK_ESCAPE);
+                },
+                5000);
+            mode.update();
+            EXPECT_FALSE(watch.ranAway);
+        }
+        setReadRefusal(nullptr);
+        EXPECT_EQ(cards, (std::vector<bool>{true, false, true}));
+        EXPECT_EQ(readFile(kStoryPath), before);
+    }
+}
+
 TEST_F(StoryPassesTest, ClosingTheWindowOnTheMapEndsTheModeWithNothingRun)
 {
     RecordedStoryMode mode;
