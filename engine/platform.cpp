@@ -444,7 +444,13 @@ bool StagedFile::commit()
     if (folderSyncFails)
         errno = EIO;
     if (folderSyncFails || !syncFolder(folder))
-        return fail(folder, "sync the folder");
+    {
+        failure = errno;
+        std::printf("Unable to save %s: it is in place, but the folder %s cannot be synced (%s), so the disk may "
+                    "yet lose it\n",
+                    target.c_str(), folder.c_str(), std::strerror(failure));
+        return false;
+    }
     observe(WriteStep::SyncFolder, folder);
     return true;
 }

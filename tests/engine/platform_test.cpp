@@ -55,7 +55,7 @@ TEST(SafeSave, AFailedSaveKeepsTheOldFileAndNamesWhatFailed)
         {"a file where its folder goes", [] { return WriteFaults(); }, [] { writeFile("sub", "x"); },
          "sub/save.txt", "cannot write in sub: Not a directory", nullptr},
         {"the folder's sync fails", [&] { return fault([](WriteFault& f) { f.folderSyncFails = true; }); },
-         [] {}, "save.txt", "cannot sync the folder .: Input/output error", "new contents\n"},
+         [] {}, "save.txt", "it is in place, but the folder . cannot be synced (Input/output error)", "new contents\n"},
     };
     for (const Case& c : cases)
     {
