@@ -30,6 +30,11 @@ generator=()
 if cmake -S . -B build-asan "${generator[@]}" -DQUILLFEN_SANITIZE=ON -DQUILLFEN_DATA=OFF &&
     cmake --build build-asan --parallel "$jobs"; then
     (cd build-asan && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure --no-tests=error -j "$jobs" -L unit) || failed=1
+    # The sanitizer game itself, to its main menu and out: LeakSanitizer ends it with a non-zero code on any
+    # block the game still holds at the end.
+    echo "== The game built with sanitizers, started and left from its menu"
+    bash tests/e2e/game_window_test.sh escape-on-menu build-asan/quillfen build/data \
+        build/tests/e2e/quillfen_close_request build-asan/e2e-artifacts || failed=1
 else
     failed=1
 fi

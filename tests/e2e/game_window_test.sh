@@ -36,9 +36,10 @@ say() { echo "[$case_name] $*"; }
 fail()
 {
     echo "FAIL [$case_name]: $*" >&2
-    # What the window showed when the case gave up.
-    if [ -n "$display" ] && [ -n "${window:-}" ]; then
-        import -display "$display" -window "$window" "png:$artifacts/$case_name-failed.png" 2>/dev/null &&
+    # What the window showed when the case gave up, while it is there to show
+    # (import waits for a window that is gone).
+    if [ -n "$display" ] && [ -n "${window:-}" ] && xwininfo -display "$display" -id "$window" >/dev/null 2>&1; then
+        timeout 30 import -display "$display" -window "$window" "png:$artifacts/$case_name-failed.png" 2>/dev/null &&
             echo "--- the window at the failure: $artifacts/$case_name-failed.png ---" >&2
     fi
     if [ -s "$log" ]; then
