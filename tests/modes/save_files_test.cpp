@@ -611,6 +611,31 @@ TEST(SaveFiles, ACopyNameSomethingStandsUnderTakesTheNext)
         }
 }
 
+// The console says a copy was kept only once it stands, and that the save went
+// over the file only when it did: the file's own rename failing after its
+// copy went in is said as such.
+TEST(SaveFiles, TheCopyKeptIsSaidAsItLanded)
+{
+    for (const bool fileGoesIn : {true, false})
+    {
+        SCOPED_TRACE(fileGoesIn ? "the save goes in" : "the save's own rename fails");
+        ScratchDir dir;
+        SaveRecord record(true);
+        writeFile(record.path(), "1\n1\n3\n");
+        record.load();
+        record.change(5);
+        WriteFaultScope faults(fileGoesIn ? WriteFaults() : renameFailsAt(2));
+        bool saved = !fileGoesIn;
+        const std::string said = consoleOutput([&] { saved = record.save(); });
+        EXPECT_EQ(saved, fileGoesIn);
+        EXPECT_EQ(readFile(keptCopyPath(record.path(), 1)), "1\n1\n3\n");
+        const std::string kept = "kept a copy of it as " + keptCopyPath(record.path(), 1);
+        EXPECT_EQ(contains(said, kept + " before saving over it"), fileGoesIn) << said;
+        EXPECT_EQ(contains(said, kept + "; the file itself was not saved over"), !fileGoesIn) << said;
+        EXPECT_EQ(readFile(record.path()) == "1\n1\n3\n", !fileGoesIn);
+    }
+}
+
 // The power fails at every step of a save, over a clean file and over a
 // damaged one: what the disk may keep then loads as the old save or the new,
 // never empty or damaged anew; a damaged file replaced has its copy kept;
