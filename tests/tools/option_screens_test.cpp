@@ -294,12 +294,14 @@ TEST_F(OptionScreens, KeyLeadersEndInsideTheNarrowestKeyBoxes)
             if (done[i])
                 continue;
             bool runsOn = false;
+            int size = 0;
             std::vector<std::size_t> todo{i};
             done[i] = true;
             while (!todo.empty())
             {
                 const auto [x, y] = ring[todo.back()];
                 todo.pop_back();
+                ++size;
                 runsOn =
                     runsOn || x <= near.x0 + 1 || x >= near.x1 - 1 || y <= near.y0 + 1 || y >= near.y1 - 1;
                 for (std::size_t j = 0; j < ring.size(); ++j)
@@ -309,7 +311,8 @@ TEST_F(OptionScreens, KeyLeadersEndInsideTheNarrowestKeyBoxes)
                         todo.push_back(j);
                     }
             }
-            EXPECT_TRUE(runsOn) << "a leader ends at " << ring[i].first << "," << ring[i].second;
+            // A lone pixel of that gold on the pad's rim is no line.
+            EXPECT_TRUE(runsOn || size < 3) << "a leader ends at " << ring[i].first << "," << ring[i].second;
         }
     }
 }

@@ -53,13 +53,13 @@ Canvas multiplierLabel()
     Mask m(kLabelW, kDigitH);
     if (!face.ok())
         return Canvas(kLabelW, kDigitH);
-    face.setSize(15.0f);
+    face.setSize(19.0f);
     face.setStyle(0.0f, 0.0f);
-    face.drawCentred(m, "\xC3\x97", 6.0f, kDigitH * 0.5f + 1.0f);
+    face.drawCentred(m, "\xC3\x97", 6.5f, kDigitH * 0.5f - 1.0f);
     face.setSize(10.0f);
     face.setStyle(0.5f, 0.12f);
     const float dmgW = face.measure("DMG");
-    face.drawCentred(m, "DMG", 14.0f + dmgW * 0.5f, kDigitH * 0.5f);
+    face.drawCentred(m, "DMG", 15.0f + dmgW * 0.5f, kDigitH * 0.5f);
     return painted(m);
 }
 

@@ -305,15 +305,31 @@ Canvas padPicture()
     // wider than the key's name, from 5 above to 20 below: for a name of one
     // narrow letter ("i") about 8 pixels wide. Each leader ends inside that
     // narrowest box, so no box leaves a stub of line poking out past it.
+    // The action buttons' leaders start at their rims, clear of the letters
+    // that name them as the fight's command lists do.
     Mask leaders(kW, kH);
     for (int i = 0; i < 8; ++i)
     {
         const Vec2 spot{labels[i].x + 2.0f, labels[i].y + 7.0f};
-        leaders.line(parts[i], spot, 1.6f);
-        leaders.circle(parts[i].x, parts[i].y, 2.6f);
+        Vec2 from = parts[i];
+        if (i >= 4 && i <= 6)
+        {
+            const float dx = spot.x - from.x, dy = spot.y - from.y, len = std::hypot(dx, dy);
+            from = {from.x + dx / len * 11.0f, from.y + dy / len * 11.0f};
+        }
+        leaders.line(from, spot, 1.6f);
+        leaders.circle(from.x, from.y, 2.6f);
     }
     c.fill(leaders.grown(1.2f), solid(hex(fightlook::kEdge)), Blend::Normal, 0.8f);
     c.fill(leaders, solid(hex(0xffd27a)));
+    const char* const letters[3] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i)
+    {
+        fightlook::TextStyle style{look::menuFont(), 13.0f, 0.0f, 0.0f};
+        const Mask letter = fightlook::lettering(style, letters[i], kW, kH, buttons[i].x, buttons[i].y);
+        c.fill(letter.grown(1.3f), solid(hex(fightlook::kEdge)));
+        c.fill(letter, solid(hex(0xffffff)));
+    }
 
     // The notes the game writes at the lower right stay on dark.
     Mask notes(kW, kH);
