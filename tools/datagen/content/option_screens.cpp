@@ -99,7 +99,7 @@ bool writeGameOver(const std::string& screens)
     c.fill(solid(hex(0x12020a)), Blend::Multiply, 0.35f);
     c.fill(solid(hex(0x300008)), Blend::Normal, 0.35f);
     title(c, "GAME OVER", 320.0f, 170.0f, 56.0f);
-    // The plate behind the pause menu's RESUME and QUIT.
+    // The plate behind the pause menu's CONTINUE and QUIT.
     Mask well(kW, kH);
     well.polygon({{212.0f, 240.0f}, {436.0f, 240.0f}, {428.0f, 320.0f}, {204.0f, 320.0f}});
     c.fill(well, solid(hex(kShade)), Blend::Normal, 0.6f);
