@@ -120,9 +120,10 @@ TEST_F(OptionScreens, PicturesHaveTheSizesAndPlacesTheScreensUse)
         for (int i = 0; i < c.buttons; ++i)
             EXPECT_EQ(frameSizes(c.dir + "/button" + std::to_string(i)), c.each) << c.dir << " " << i;
     }
-    // The volume plates span y 150-300 and 300-450, SAVE sits under them.
-    EXPECT_EQ(frameSizes("data/screens/options/Sound/buttons/button0"), (Sizes{{280, 150}, {280, 150}}));
-    EXPECT_EQ(frameSizes("data/screens/options/Sound/buttons/button1"), (Sizes{{280, 150}, {280, 150}}));
+    // The volume plates span y 150-300 and 300-450, SAVE sits under them; the
+    // pictures reach past the bars at x 290-486, the console behind them.
+    EXPECT_EQ(frameSizes("data/screens/options/Sound/buttons/button0"), (Sizes{{512, 150}, {512, 150}}));
+    EXPECT_EQ(frameSizes("data/screens/options/Sound/buttons/button1"), (Sizes{{512, 150}, {512, 150}}));
     for (const auto& [w, h] : frameSizes("data/screens/options/Sound/buttons/button2"))
         EXPECT_LE(h, 30) << w;
 
@@ -182,6 +183,38 @@ TEST(MenuButtonLabels, FitBetweenTheSelectedButtonsArrows)
         EXPECT_LT(x1, rightTip - 1);
         EXPECT_GE(y1 - y0, 9) << "the label stays readable";
     }
+}
+
+TEST_F(OptionScreens, AColumnsLabelsAreSetAlikeWhenOneIsLong)
+{
+    // The height of a button's lit letters, as the game loads the picture.
+    auto letterHeight = [](const std::string& dir)
+    {
+        CSpriteBase sheet;
+        sheet.init(dir, false);
+        if (sheet.frameCount() < 1)
+            return -1;
+        SDL_Surface* idle = sheet.normalFrame(0)->image;
+        int top = idle->h, bottom = -1;
+        for (int y = 0; y < idle->h; ++y)
+            for (int x = 0; x < idle->w; ++x)
+                if (brightness(pixelAt(idle, x, y)) > 170)
+                {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return bottom - top;
+    };
+    const datagen::Canvas backdrop(640, 480, datagen::hex(0x101010));
+    ASSERT_TRUE(datagen::writeMenuButtons("column", backdrop,
+                                          {"BACK",
+                                           "640\xC3\x97"
+                                           "480 FULL SCREEN"},
+                                          0, 0));
+    const int shortLabel = letterHeight("column/button0");
+    const int longLabel = letterHeight("column/button1");
+    EXPECT_GT(longLabel, 5);
+    EXPECT_EQ(shortLabel, longLabel);
 }
 
 TEST_F(OptionScreens, KeyLeadersEndInsideTheNarrowestKeyBoxes)
@@ -261,12 +294,14 @@ TEST_F(OptionScreens, KeyLeadersEndInsideTheNarrowestKeyBoxes)
             if (done[i])
                 continue;
             bool runsOn = false;
+            int size = 0;
             std::vector<std::size_t> todo{i};
             done[i] = true;
             while (!todo.empty())
             {
                 const auto [x, y] = ring[todo.back()];
                 todo.pop_back();
+                ++size;
                 runsOn =
                     runsOn || x <= near.x0 + 1 || x >= near.x1 - 1 || y <= near.y0 + 1 || y >= near.y1 - 1;
                 for (std::size_t j = 0; j < ring.size(); ++j)
@@ -276,7 +311,8 @@ TEST_F(OptionScreens, KeyLeadersEndInsideTheNarrowestKeyBoxes)
                         todo.push_back(j);
                     }
             }
-            EXPECT_TRUE(runsOn) << "a leader ends at " << ring[i].first << "," << ring[i].second;
+            // A lone pixel of that gold on the pad's rim is no line.
+            EXPECT_TRUE(runsOn || size < 3) << "a leader ends at " << ring[i].first << "," << ring[i].second;
         }
     }
 }

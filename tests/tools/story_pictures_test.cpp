@@ -80,8 +80,11 @@ TEST_F(StoryPictures, TheLootScreenHasItsPanelWeaponsAndEveryRewardPicture)
     CSpriteBase back;
     expectSheet(back, "data/screens/loot", 1, 640, 480);
     SDL_Surface* panel = back.normalFrame(0)->image;
-    // Light where the item labels and readouts are written in black.
-    for (const auto& spot : {std::make_pair(210, 180), std::make_pair(400, 330), std::make_pair(360, 440)})
+    // Light where the item labels and readouts are written in black, and on
+    // both sides of the weapon boxes at (100, 400) and (300, 400): the card
+    // holds them.
+    for (const auto& spot : {std::make_pair(210, 180), std::make_pair(400, 330), std::make_pair(360, 440),
+                             std::make_pair(92, 425), std::make_pair(545, 440)})
         EXPECT_GT(brightness(panel, spot.first, spot.second), 600) << spot.first << "," << spot.second;
 
     CSpriteBase weapons;

@@ -137,7 +137,7 @@ Canvas backdrop(const std::vector<TitleLine>& title)
     hint.size = 11.0f;
     hint.spacing = 2.0f;
     hint.fill = hex(0xd8cce8);
-    c.draw(look::caption("LEFT / RIGHT  FIGHTER      UP / DOWN  COLOURS", hint), 0, 0);
+    c.draw(look::caption("LEFT / RIGHT  FIGHTER      UP / DOWN  COLOURS      A  CHOOSE", hint), 0, 0);
     return c;
 }
 

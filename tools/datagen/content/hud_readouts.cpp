@@ -15,18 +15,13 @@ namespace
 constexpr int kDigitW = 14;
 constexpr int kDigitH = 20;
 constexpr int kDotW = 7;
-constexpr int kLabelW = 34;
+constexpr int kLabelW = 44;
 
-Canvas readoutGlyph(const std::string& text, int w, int h, float size, float spacing)
+// The readout's hot fill, dark outline and drop shadow over the letters in `m`.
+Canvas painted(const Mask& m)
 {
-    Canvas c(w, h);
-    Typeface face(look::menuFont());
-    if (!face.ok())
-        return c;
-    face.setSize(size);
-    face.setStyle(spacing, 0.12f);
-    Mask m(w, h);
-    face.drawCentred(m, text, w * 0.5f, h * 0.5f);
+    Canvas c(m.width(), m.height());
+    const float h = static_cast<float>(m.height());
     const Mask edge = m.grown(1.4f);
     c.fill(edge.shifted(1, 1), solid(hex(0x000000)));
     c.fill(edge, solid(hex(0x1a0606)));
@@ -36,6 +31,36 @@ Canvas readoutGlyph(const std::string& text, int w, int h, float size, float spa
                               {0.55f, hex(0xff9a1c)},
                               {1.0f, hex(0xd8300c)}}));
     return c;
+}
+
+Canvas readoutGlyph(const std::string& text, int w, int h, float size, float spacing)
+{
+    Typeface face(look::menuFont());
+    Mask m(w, h);
+    if (!face.ok())
+        return Canvas(w, h);
+    face.setSize(size);
+    face.setStyle(spacing, 0.12f);
+    face.drawCentred(m, text, w * 0.5f, h * 0.5f);
+    return painted(m);
+}
+
+// What follows the multiplier's figures: a times sign as tall as they are, then
+// DMG, so "1.4" reads as the damage multiplied, not dealt.
+Canvas multiplierLabel()
+{
+    Typeface face(look::menuFont());
+    Mask m(kLabelW, kDigitH);
+    if (!face.ok())
+        return Canvas(kLabelW, kDigitH);
+    face.setSize(19.0f);
+    face.setStyle(0.0f, 0.0f);
+    face.drawCentred(m, "\xC3\x97", 6.5f, kDigitH * 0.5f - 1.0f);
+    face.setSize(10.0f);
+    face.setStyle(0.5f, 0.12f);
+    const float dmgW = face.measure("DMG");
+    face.drawCentred(m, "DMG", 15.0f + dmgW * 0.5f, kDigitH * 0.5f);
+    return painted(m);
 }
 
 bool writeSheet(const std::string& dir, const std::vector<Canvas>& frames)
@@ -66,7 +91,7 @@ bool writeHudReadouts(const std::string& dataDir)
 
     bool ok = writeSheet(joinPath(dataDir, "damageNum"), digits);
     ok = writeSheet(joinPath(dataDir, "damageText"),
-                    {Canvas(kLabelW, kDigitH), readoutGlyph("DMG", kLabelW, kDigitH, 10.0f, 0.5f)}) &&
+                    {Canvas(kLabelW, kDigitH), multiplierLabel()}) &&
          ok;
     return writeSheet(joinPath(dataDir, "damageDot"), {Canvas(kDotW, kDigitH), dot}) && ok;
 }

@@ -78,8 +78,15 @@ bool writeBackdrop(const std::string& dir, const Canvas& picture)
 bool writeArcade(const std::string& screens)
 {
     Canvas c = city();
-    shade(c, -20.0f, 138.0f, 212.0f, 252.0f, 0.7f);
-    title(c, "ARCADE", 380.0f, 80.0f, 48.0f);
+    // The screen stacks its three buttons from the left edge at y 150, so they
+    // hang on a sign there with the title on its head.
+    Mask sign(kW, kH);
+    sign.roundedRect(-30.0f, 50.0f, 232.0f, 262.0f, 14.0f);
+    c.fill(sign.grown(3.0f).blurred(8.0f), solid(hex(0x000000)), Blend::Normal, 0.5f);
+    c.fill(sign, linear(0, 50, 0, 262, Gradient{{0.0f, hex(0x1c1428)}, {1.0f, hex(0x0a0610)}}), Blend::Normal,
+           0.88f);
+    fightlook::goldTrim(c, sign.grown(2.0f).minus(sign), 48.0f, 264.0f);
+    title(c, "ARCADE", 104.0f, 100.0f, 32.0f);
     const std::string dir = joinPath(screens, "arcade");
     return writeBackdrop(dir, c) &&
            writeMenuButtons(joinPath(dir, "Players"), c, {"1 PLAYER", "2 PLAYERS", "BACK"}, 0, 150);
@@ -92,7 +99,7 @@ bool writeGameOver(const std::string& screens)
     c.fill(solid(hex(0x12020a)), Blend::Multiply, 0.35f);
     c.fill(solid(hex(0x300008)), Blend::Normal, 0.35f);
     title(c, "GAME OVER", 320.0f, 170.0f, 56.0f);
-    // The plate behind the pause menu's RESUME and QUIT.
+    // The plate behind the pause menu's CONTINUE and QUIT.
     Mask well(kW, kH);
     well.polygon({{212.0f, 240.0f}, {436.0f, 240.0f}, {428.0f, 320.0f}, {204.0f, 320.0f}});
     c.fill(well, solid(hex(kShade)), Blend::Normal, 0.6f);
@@ -102,9 +109,10 @@ bool writeGameOver(const std::string& screens)
 
 bool writeHint(const std::string& screens)
 {
+    const HintWords words = hintWords();
     Canvas c = city();
     shade(c, 60.0f, 140.0f, 580.0f, 420.0f, 0.75f);
-    title(c, "DUAL WIELDING", 320.0f, 80.0f, 44.0f);
+    title(c, words.title, 320.0f, 80.0f, 44.0f);
     // The C button, drawn large, beside what it does.
     const Canvas icon = buttonIcon(2);
     const int zoom = 3;
@@ -119,11 +127,8 @@ bool writeHint(const std::string& screens)
     o.spacing = 1.0f;
     o.cx = 360.0f;
     o.cy = 197.0f;
-    c.draw(look::caption("switch between your two weapons", o), 0, 0);
-    lines(c,
-          {"Weapons level up with the experience", "they gain in your hands.", "",
-           "Shops and Weapon Select open on the map."},
-          320.0f, 280.0f, 28.0f);
+    c.draw(look::caption(words.button, o), 0, 0);
+    lines(c, words.lines, 320.0f, 280.0f, 28.0f);
     lines(c, {"Press a button to go on"}, 320.0f, 400.0f, 0.0f, 13.0f);
     return writeBackdrop(joinPath(screens, "hint/hint2"), c);
 }
@@ -155,30 +160,67 @@ Canvas soundPlate(const std::string& label, bool selected)
     return p;
 }
 
+// The sound screen stacks MUSIC, EFFECTS (280x150) and SAVE from (0, 150)
+// over the options backdrop and draws each volume bar (196x21) at
+// (290, 225 + 150 i). One dark console runs behind the three rows and both
+// bars, split across the buttons' pictures, with a slot under each bar; SAVE
+// stands centred under the plates.
+constexpr int kConsoleW = 512;
+constexpr float kSoundPlateMid = 140.0f;
+
+Canvas soundConsole()
+{
+    Canvas layer(kW, kH);
+    Mask console(kW, kH);
+    console.roundedRect(-30.0f, 160.0f, kConsoleW - 8.0f, kH + 30.0f, 14.0f);
+    layer.fill(console, linear(0, 160, 0, kH, Gradient{{0.0f, hex(0x1c1428)}, {1.0f, hex(0x0a0610)}}),
+               Blend::Normal, 0.9f);
+    fightlook::goldTrim(layer, console.grown(2.0f).minus(console), 158.0f, kH);
+    for (int i = 0; i < 2; ++i)
+    {
+        const float top = 219.0f + 150.0f * i;
+        Mask slot(kW, kH);
+        slot.roundedRect(283.0f, top, 493.0f, top + 33.0f, 6.0f);
+        layer.fill(slot.grown(1.3f), solid(hex(fightlook::kEdge)));
+        layer.fill(slot, solid(hex(0x05020a)));
+        fightlook::goldTrim(layer, slot.minus(fightlook::eroded(slot, 1.2f)), top, top + 33.0f);
+    }
+    return layer;
+}
+
 bool writeSoundButtons(const std::string& dir, const Canvas& backdrop)
 {
+    const Canvas console = soundConsole();
+    QuantiseOptions q;
+    q.cutoff = 0.03f;
+    q.dither = 0.5f;
     bool ok = true;
     const char* const labels[2] = {"MUSIC", "EFFECTS"};
     for (int i = 0; i < 2; ++i)
     {
-        const Canvas behind = backdrop.crop(0, 150 + 150 * i, 280, 150);
-        QuantiseOptions q;
+        const int top = 150 + 150 * i;
+        const Canvas behind = backdrop.crop(0, top, kConsoleW, 150);
         q.matte = &behind;
-        q.cutoff = 0.03f;
-        q.dither = 0.5f;
         SpriteFolder button(joinPath(dir, "button" + std::to_string(i)));
-        button.add(soundPlate(labels[i], false), FrameInfo{}, q);
-        button.add(soundPlate(labels[i], true), FrameInfo{}, q);
+        for (bool selected : {false, true})
+        {
+            Canvas picture = console.crop(0, top, kConsoleW, 150);
+            picture.draw(soundPlate(labels[i], selected), 0, 0);
+            button.add(picture, FrameInfo{}, q);
+        }
         ok = button.finish() && ok;
     }
     // SAVE under the two plates, at y 450.
-    SpriteFolder save(joinPath(dir, "button2"));
-    const Canvas behind = backdrop.crop(0, 450, 192, 30);
-    QuantiseOptions q;
+    const Canvas behind = backdrop.crop(0, 450, kConsoleW, 30);
     q.matte = &behind;
-    q.cutoff = 0.03f;
-    save.add(menuButton("SAVE", false), FrameInfo{}, q);
-    save.add(menuButton("SAVE", true), FrameInfo{}, q);
+    SpriteFolder save(joinPath(dir, "button2"));
+    for (bool selected : {false, true})
+    {
+        Canvas picture = console.crop(0, 450, kConsoleW, 30);
+        const Canvas plate = menuButton("SAVE", selected);
+        picture.draw(plate, static_cast<int>(kSoundPlateMid) - plate.width() / 2, 0);
+        save.add(picture, FrameInfo{}, q);
+    }
     return save.finish() && ok;
 }
 
@@ -190,11 +232,11 @@ bool writeOptions(const std::string& screens)
     const std::string dir = joinPath(screens, "options");
     bool ok = writeBackdrop(dir, c);
     ok = writeMenuButtons(dir, c, {"SCREEN SIZE", "SOUND", "CONTROLS", "RESET DATA", "BACK"}, 224, 330) && ok;
+    // Every size but the first opens a window.
     ok = writeMenuButtons(joinPath(dir, "ScreenSize"), c,
-                          {"640\xC3\x97"
-                           "480 FULL SCREEN",
+                          {"FULL SCREEN",
                            "640\xC3\x97"
-                           "480 WINDOW",
+                           "480",
                            "800\xC3\x97"
                            "600",
                            "1024\xC3\x97"
@@ -263,15 +305,31 @@ Canvas padPicture()
     // wider than the key's name, from 5 above to 20 below: for a name of one
     // narrow letter ("i") about 8 pixels wide. Each leader ends inside that
     // narrowest box, so no box leaves a stub of line poking out past it.
+    // The action buttons' leaders start at their rims, clear of the letters
+    // that name them as the fight's command lists do.
     Mask leaders(kW, kH);
     for (int i = 0; i < 8; ++i)
     {
         const Vec2 spot{labels[i].x + 2.0f, labels[i].y + 7.0f};
-        leaders.line(parts[i], spot, 1.6f);
-        leaders.circle(parts[i].x, parts[i].y, 2.6f);
+        Vec2 from = parts[i];
+        if (i >= 4 && i <= 6)
+        {
+            const float dx = spot.x - from.x, dy = spot.y - from.y, len = std::hypot(dx, dy);
+            from = {from.x + dx / len * 11.0f, from.y + dy / len * 11.0f};
+        }
+        leaders.line(from, spot, 1.6f);
+        leaders.circle(from.x, from.y, 2.6f);
     }
     c.fill(leaders.grown(1.2f), solid(hex(fightlook::kEdge)), Blend::Normal, 0.8f);
     c.fill(leaders, solid(hex(0xffd27a)));
+    const char* const letters[3] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i)
+    {
+        fightlook::TextStyle style{look::menuFont(), 13.0f, 0.0f, 0.0f};
+        const Mask letter = fightlook::lettering(style, letters[i], kW, kH, buttons[i].x, buttons[i].y);
+        c.fill(letter.grown(1.3f), solid(hex(fightlook::kEdge)));
+        c.fill(letter, solid(hex(0xffffff)));
+    }
 
     // The notes the game writes at the lower right stay on dark.
     Mask notes(kW, kH);
@@ -289,6 +347,17 @@ bool writeMapping(const std::string& screens)
            writeMenuButtons(dir, c, {"KEYS", "PAD BUTTONS", "JOYSTICK OFF", "SAVE"}, 224, 360);
 }
 } // namespace
+
+HintWords hintWords()
+{
+    // Shown after the first boss, when the chain sword has joined the bat and
+    // only the next chapter has opened: the shop, weapon and ally nodes are
+    // still locked, so the hint names none of them.
+    return {"DUAL WIELDING",
+            "switch between your two weapons",
+            {"Weapons level up with the experience", "they gain in your hands.", "",
+             "Each win opens the next chapter on the map."}};
+}
 
 bool writeOptionScreens(const std::string& dataDir)
 {

@@ -26,7 +26,7 @@ constexpr int kButtonH = 30;
 constexpr float kMidY = 250.0f;
 constexpr float kBandTop = 160.0f;
 constexpr float kBandBottom = 340.0f;
-const char* const kLabels[2] = {"RESUME", "QUIT"};
+const char* const kLabels[2] = {"CONTINUE", "QUIT"};
 
 Canvas overlay()
 {

@@ -20,6 +20,7 @@ constexpr int kBannerH = 120;
 constexpr int kKOW = 140;
 constexpr int kKOH = 120;
 constexpr float kPi = 3.14159265f;
+constexpr const char* kMatchEnd = "FINISH!";
 
 struct Shot
 {
@@ -229,7 +230,9 @@ bool writeFightKO(const std::string& dir)
 
 bool writeFightWinner(const std::string& dir)
 {
-    const float size = fitted("WINNER", 84.0f, 360.0f);
+    // One picture ends every decided match and stage, whichever side won, so
+    // its word names the end, not a winner.
+    const float size = fitted(kMatchEnd, 84.0f, 360.0f);
     // The banner slides in from the left, overshoots a little, settles with a
     // flash, and a shine runs across it.
     const int slide[5] = {-330, -140, -36, 8, 0};
@@ -259,7 +262,7 @@ bool writeFightWinner(const std::string& dir)
     const std::vector<int> pauses = {10, 10, 10, 10, 10, 12, 12, 12, 12, 12, 300};
     std::vector<Canvas> frames;
     for (const Shot& s : shots)
-        frames.push_back(banner("WINNER", size, s));
+        frames.push_back(banner(kMatchEnd, size, s));
     return fightlook::writeFrames(dir, frames, pauses);
 }
 } // namespace

@@ -7,7 +7,7 @@
 namespace datagen
 {
 // data/fightStart (a FIGHT! banner that opens and lands), data/fightKO (K.O.
-// on a burst of fire) and data/fightWinner (a WINNER banner sliding in). Each
+// on a burst of fire) and data/fightWinner (a FINISH! banner sliding in). Each
 // plays at speed 3 for about a second and a quarter and ends on a still.
 bool writeRoundOverlays(const std::string& dataDir);
 } // namespace datagen

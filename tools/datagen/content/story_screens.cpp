@@ -30,6 +30,10 @@ constexpr int kH = look::kScreenH;
 constexpr int kNodeSize = 20;
 constexpr int kRingSize = 30;
 constexpr int kItemSize = 48;
+// The rewards card and the tray of equipped weapons along its foot.
+constexpr float kCardLeft = 86.0f;
+constexpr float kCardRight = 556.0f;
+constexpr float kTrayTop = 399.0f;
 
 Vec2 nodeCentre(int node)
 {
@@ -426,11 +430,31 @@ bool writeLootScreen(const std::string& dataDir)
     city.fighters = false;
     Canvas back = look::duskCity(city);
     back.fill(solid(hex(0x140a22)), Blend::Normal, 0.45f);
+    // The screen lists the rewards from (150, 150) one every 50 pixels, their
+    // labels 60 to the right, and draws the two equipped weapons' boxes at
+    // (100, 400) and (300, 400) with their "Lv / Exp" lines beside them: the
+    // card holds both, the weapons on a tray of their own along its foot.
     Mask panel(kW, kH);
-    panel.roundedRect(140.0f, 140.0f, 520.0f, 460.0f, 10.0f);
+    panel.roundedRect(kCardLeft, 138.0f, kCardRight, 464.0f, 10.0f);
     back.fill(panel.grown(4.0f).blurred(6.0f), solid(hex(0x000000)), Blend::Normal, 0.6f);
-    fightlook::plate(back, panel.grown(3.0f).minus(panel), 137.0f, 463.0f);
-    back.fill(panel, linear(0, 140, 0, 460, Gradient{{0.0f, hex(0xf6eedc)}, {1.0f, hex(0xe2d6bc)}}));
+    fightlook::plate(back, panel.grown(3.0f).minus(panel), 135.0f, 467.0f);
+    back.fill(panel, linear(0, 138, 0, 464, Gradient{{0.0f, hex(0xf6eedc)}, {1.0f, hex(0xe2d6bc)}}));
+    Mask tray(kW, kH);
+    tray.rect(kCardLeft, kTrayTop, kCardRight, 470.0f);
+    tray = tray.times(panel);
+    back.fill(tray, linear(0, kTrayTop, 0, 464, Gradient{{0.0f, hex(0xe8dcc0)}, {1.0f, hex(0xe0d2b4)}}));
+    Mask rule(kW, kH);
+    rule.rect(kCardLeft + 6.0f, kTrayTop - 0.5f, kCardRight - 6.0f, kTrayTop + 1.0f);
+    back.fill(rule, solid(hex(0x9a7a4a)));
+    // Each weapon box sits in a well on the tray.
+    for (float x : {100.0f, 300.0f})
+    {
+        Mask well(kW, kH);
+        well.roundedRect(x - 2.0f, 400.0f, x + 50.0f, 450.0f, 8.0f);
+        back.fill(well, solid(hex(0xb0a080)), Blend::Normal, 0.8f);
+    }
+    fightlook::TextStyle tag{look::menuFont(), 10.0f, 2.0f, 0.0f};
+    back.fill(fightlook::lettering(tag, "EQUIPPED", kW, kH, 508.0f, 412.0f), solid(hex(0x6a5230)));
     fightlook::TextStyle title{look::titleFont(), 54.0f, 2.0f, 0.14f};
     float cap = 0.0f;
     const Mask letters = fightlook::lettering(title, "REWARDS", kW, kH, 330.0f, 84.0f, &cap);

@@ -50,7 +50,39 @@ Canvas titleBackdrop()
 }
 } // namespace
 
+LabelSet labelSetFor(const std::vector<std::string>& labels)
+{
+    // A label stays between the arrows a selected button shows, and the same
+    // size when idle: long ones are set tighter, then smaller. A column takes
+    // the setting its longest label needs, so its labels read alike.
+    LabelSet set{14.0f, 2.5f};
+    Typeface face(look::menuFont());
+    if (!face.ok())
+        return set;
+    for (const std::string& label : labels)
+    {
+        face.setSize(set.size);
+        face.setStyle(set.spacing, 0.0f);
+        while (face.measure(label) > kLabelRoom && set.spacing > 0.0f)
+        {
+            set.spacing -= 0.5f;
+            face.setStyle(set.spacing, 0.0f);
+        }
+        while (face.measure(label) > kLabelRoom && set.size > 9.0f)
+        {
+            set.size -= 0.5f;
+            face.setSize(set.size);
+        }
+    }
+    return set;
+}
+
 Canvas menuButton(const std::string& label, bool selected)
+{
+    return menuButton(label, selected, labelSetFor({label}));
+}
+
+Canvas menuButton(const std::string& label, bool selected, const LabelSet& set)
 {
     Canvas c(kButtonW, kButtonH);
     const Mask shape = buttonShape();
@@ -80,21 +112,8 @@ Canvas menuButton(const std::string& label, bool selected)
     Typeface face(look::menuFont());
     if (face.ok())
     {
-        // A label stays between the arrows a selected button shows, and the
-        // same size when idle: long ones are set tighter, then smaller.
-        float size = 14.0f, spacing = 2.5f;
-        face.setSize(size);
-        face.setStyle(spacing, 0.0f);
-        while (face.measure(label) > kLabelRoom && spacing > 0.0f)
-        {
-            spacing -= 0.5f;
-            face.setStyle(spacing, 0.0f);
-        }
-        while (face.measure(label) > kLabelRoom && size > 9.0f)
-        {
-            size -= 0.5f;
-            face.setSize(size);
-        }
+        face.setSize(set.size);
+        face.setStyle(set.spacing, 0.0f);
         Mask text(kButtonW, kButtonH);
         face.drawCentred(text, label, 96.0f, 15.0f);
         c.fill(text.grown(1.5f), solid(selected ? hex(0x4a0c04) : hex(0x06030a)), Blend::Normal, 0.85f);
@@ -121,6 +140,7 @@ bool writeMenuButtons(const std::string& dir, const Canvas& backdrop, const std:
                       int y)
 {
     bool ok = true;
+    const LabelSet set = labelSetFor(labels);
     for (std::size_t i = 0; i < labels.size(); ++i)
     {
         const Canvas behind = backdrop.crop(x, y + static_cast<int>(i) * kButtonH, kButtonW, kButtonH);
@@ -129,8 +149,8 @@ bool writeMenuButtons(const std::string& dir, const Canvas& backdrop, const std:
         q.cutoff = 0.03f;
         q.dither = 0.5f;
         SpriteFolder button(joinPath(dir, "button" + std::to_string(i)));
-        button.add(menuButton(labels[i], false), FrameInfo{}, q);
-        button.add(menuButton(labels[i], true), FrameInfo{}, q);
+        button.add(menuButton(labels[i], false, set), FrameInfo{}, q);
+        button.add(menuButton(labels[i], true, set), FrameInfo{}, q);
         ok = button.finish() && ok;
     }
     return ok;

@@ -187,6 +187,57 @@ bool checkNames(const CharacterSpec& spec)
 } // namespace
 } // namespace roster
 
+const CardName* cardName(const std::string& folder)
+{
+    struct Row
+    {
+        const char* folder;
+        CardName card;
+    };
+    static const Row rows[] = {
+        {"Nick", {"Nick", "the chain sword"}},
+        {"NickBBBat", {"Nick", "the baseball bat"}},
+        {"NickWhip", {"Nick", "the electric whip"}},
+        {"NickSwords", {"Nick", "two swords"}},
+        {"NickGauntlets", {"Nick", "the gauntlets"}},
+        {"NickBlackBlade", {"Nick", "the black blade"}},
+        {"ZombieGuy", {"Zombie Guy", ""}},
+        {"ZombieGal", {"Zombie Gal", ""}},
+        {"MegaZombie", {"Mega Zombie", ""}},
+        {"Spectre", {"Spectre", ""}},
+        {"FatZombie", {"Fat Zombie", ""}},
+        {"Vlad", {"Vlad", ""}},
+        {"Weldy", {"Weldy", ""}},
+        {"Tank", {"Tank", ""}},
+        {"HellHound", {"Hell Hound", ""}},
+        {"Brask", {"Brask", ""}},
+        {"ArmyGunner", {"Army Gunner", ""}},
+        {"ArmyShield", {"Army Shield", ""}},
+        {"Male", {"Male Survivor", ""}},
+        {"Female", {"Female Survivor", ""}},
+        {"HellSkull", {"Hell Skull", ""}},
+        {"Oleck", {"Oleck", ""}},
+        {"Giancarlo", {"Giancarlo", ""}},
+        {"Mech", {"Mech", ""}},
+        {"MegaGhost", {"Mega Ghost", ""}},
+        {"FiendM", {"Fiend", ""}},
+        {"Johnny", {"Johnny Blade", ""}},
+        {"SadGhost", {"Sad Ghost", ""}},
+        {"Vellin", {"Vellin", ""}},
+        {"Lilith", {"Lilith", ""}},
+        {"Rigby", {"Rigby", ""}},
+        {"Andy", {"Andy", ""}},
+        {"Tavin", {"Tavin", ""}},
+        {"Merrowby", {"Merrowby", ""}},
+        {"Dravenholt", {"Dravenholt", ""}},
+        {"Zhevan", {"Zhevan", ""}},
+    };
+    for (const Row& row : rows)
+        if (folder == row.folder)
+            return &row.card;
+    return nullptr;
+}
+
 namespace
 {
 bool writeSpecs(const std::string& dataDir, const std::vector<roster::CharacterSpec>& specs)

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "content/look.h"
+#include "content/roster/roster.h"
 #include "core/files.h"
 #include "core/sprite_folder.h"
 #include "core/text.h"
@@ -349,9 +350,16 @@ bool writeFiles(const std::string& dataDir, const CharacterSpec& spec)
     return ok;
 }
 
-// The select screen's card: the character's colours behind a name plate.
+// The select screen's card: the character's colours behind a name plate that
+// carries the name a player reads, and Nick's weapon on a line under it.
 bool writePanel(const std::string& dataDir, const CharacterSpec& spec)
 {
+    const CardName* shown = cardName(spec.name);
+    if (!shown)
+    {
+        std::fprintf(stderr, "datagen: the select screen has no name for \"%s\"\n", spec.name.c_str());
+        return false;
+    }
     constexpr int w = 170, h = 380;
     const Colour main = spec.colours.base[Top];
     const Colour accent = spec.colours.base[Accent];
@@ -369,23 +377,30 @@ bool writePanel(const std::string& dataDir, const CharacterSpec& spec)
     inner.roundedRect(4, 4, w - 4, h - 4, 6);
     card.fill(border.minus(inner), solid(hex(0xe8d8b0)));
     // The name sits at the top of the card: the character stands over its lower half.
+    const bool withWeapon = shown->weapon[0] != '\0';
     Mask plate(w, h);
-    plate.roundedRect(10, 14, w - 10, 50, 5);
+    plate.roundedRect(10, 14, w - 10, withWeapon ? 62 : 50, 5);
     card.fill(plate, solid(hex(0x100810)), Blend::Normal, 0.8f);
     Typeface face(look::menuFont());
     if (face.ok())
     {
-        float size = 17.0f;
-        face.setSize(size);
-        while (face.measure(spec.name) > w - 28 && size > 9.0f)
+        // Each line as large as fits the plate, from `size` down.
+        auto line = [&](const char* text, float size, float cy, const Colour& colour)
         {
-            size -= 1.0f;
             face.setSize(size);
-        }
-        Mask text(w, h);
-        face.drawCentred(text, spec.name, w * 0.5f, 32.0f);
-        card.fill(text.grown(1.5f), solid(hex(0x000000)));
-        card.fill(text, solid(hex(0xf4ead8)));
+            while (face.measure(text) > w - 28 && size > 9.0f)
+            {
+                size -= 1.0f;
+                face.setSize(size);
+            }
+            Mask letters(w, h);
+            face.drawCentred(letters, text, w * 0.5f, cy);
+            card.fill(letters.grown(1.5f), solid(hex(0x000000)));
+            card.fill(letters, solid(colour));
+        };
+        line(shown->name, 17.0f, 31.0f, hex(0xf4ead8));
+        if (withWeapon)
+            line(shown->weapon, 12.0f, 50.0f, hex(0xffc860));
     }
     SpriteFolder folder(
         joinPath(joinPath(joinPath(dataDir, "screens"), "characterSelect"), joinPath("panel", spec.name)));
