@@ -1,7 +1,7 @@
 // The new players of the versus table: their traits drawn from the spread,
 // the same for the same match and within its ends; a corner read from the
 // command line; what the player model does with each trait; and a
-// character's worst and best corner.
+// character's worst and best half of the spread.
 #include "engine/clock.h"
 #include "fighter/fighter.h"
 #include "engine/gamepad.h"
@@ -11,6 +11,7 @@
 #include "tools/stagerun/versus_table.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -47,7 +48,8 @@ TEST(NewcomerTraits, DrawsStayWithinTheSpreadRepeatForASeedAndReachEveryCorner)
         slowest = std::min(slowest, t.pressesPerSecond);
         fastest = std::max(fastest, t.pressesPerSecond);
         favoured.insert(t.favoured);
-        corners.insert(newcomerCorner(t));
+        const std::array<int, 4> halves = spreadHalvesOf(t);
+        corners.insert(halves[0] * 1000 + halves[1] * 100 + halves[2] * 10 + halves[3]);
         different += !sameTraits(t, drawNewcomerTraits(seed + 1));
     }
     // The spread is covered to its ends, not bunched at one point.
@@ -56,25 +58,30 @@ TEST(NewcomerTraits, DrawsStayWithinTheSpreadRepeatForASeedAndReachEveryCorner)
     EXPECT_LT(slowest, kSlowestPresses + 0.2);
     EXPECT_GT(fastest, kFastestPresses - 0.2);
     EXPECT_EQ(favoured.size(), 4u);
-    EXPECT_EQ(corners.size(), static_cast<std::size_t>(kNewcomerCorners));
+    EXPECT_EQ(corners.size(), 16u) << "every corner, one end of each trait";
     EXPECT_GT(different, 1900);
 }
 
-TEST(NewcomerTraits, TheCornerAPointLiesNearest)
+TEST(NewcomerTraits, APointLiesInOneHalfOfEachTrait)
 {
     struct Case
     {
         newcomerTraits traits;
-        const char* corner;
+        const char* halves;
     };
     const Case cases[] = {
-        {{0.0, 2.0, -1, false}, "near slow even still"},
-        {{1.25, 6.0, 2, true}, "far fast one moving"},
-        {{0.62, 4.0, 0, false}, "near slow one still"},
-        {{0.63, 4.1, -1, true}, "far fast even moving"},
+        {{0.0, 2.0, -1, false}, "near, slow, even, still"},
+        {{1.25, 6.0, 2, true}, "far, fast, one button, moving"},
+        {{0.62, 4.0, 0, false}, "near, slow, one button, still"},
+        {{0.63, 4.1, -1, true}, "far, fast, even, moving"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(newcomerCornerName(newcomerCorner(c.traits)), c.corner) << newcomerTraitsText(c.traits);
+    {
+        std::string names;
+        for (int half : spreadHalvesOf(c.traits))
+            names += (names.empty() ? "" : ", ") + std::string(spreadHalfName(half));
+        EXPECT_EQ(names, c.halves) << newcomerTraitsText(c.traits);
+    }
 }
 
 TEST(NewcomerTraits, TheCommandLineNamesEveryTraitWithinTheSpread)
@@ -153,23 +160,23 @@ TEST(NewcomerTraits, TheTableHandsEachMatchItsKindOfPlayer)
     EXPECT_FALSE(parseReportOptions(4, const_cast<char**>(bad), options));
 }
 
-TEST(NewcomerTraits, WorstAndBestCornerOverTheCornersThatHoldEnoughMatches)
+TEST(NewcomerTraits, WorstAndBestHalfOverTheHalvesThatHoldEnoughMatches)
 {
-    cornerShare corners[kNewcomerCorners];
-    EXPECT_FALSE(worstAndBestCorner(corners)) << "no corner holds a match";
-    auto set = [&](int c, int won, int matches) { corners[c] = {c, won, matches}; };
-    set(1, 0, kLeastCornerMatches - 1); // too few to tell, however it went
-    set(2, kLeastCornerMatches - 1, kLeastCornerMatches - 1);
-    EXPECT_FALSE(worstAndBestCorner(corners));
-    set(3, 2, 4); // 50%
-    set(5, 3, 9); // 33%
-    set(6, 4, 6); // 67%
-    set(9, 1, 3 * kLeastCornerMatches); // the worst by share, not by wins
-    set(12, 6, 9); // 67%, as much as corner 6: the first kept
-    const auto ends = worstAndBestCorner(corners);
+    halfShare halves[kSpreadHalves];
+    EXPECT_FALSE(worstAndBestHalf(halves)) << "no half holds a match";
+    auto set = [&](int h, int won, int matches) { halves[h] = {h, won, matches}; };
+    set(0, 0, kLeastHalfMatches - 1); // too few to tell, however it went
+    set(1, kLeastHalfMatches - 1, kLeastHalfMatches - 1);
+    EXPECT_FALSE(worstAndBestHalf(halves));
+    set(2, 10, 20);                // 50%
+    set(3, 8, 24);                 // 33%
+    set(4, 12, 18);                // 67%
+    set(5, 4, 4 * kLeastHalfMatches); // the worst by share, not by wins
+    set(7, 20, 30);                // 67%, as much as half 4: the first kept
+    const auto ends = worstAndBestHalf(halves);
     ASSERT_TRUE(ends);
-    EXPECT_EQ(ends->first.corner, 9);
-    EXPECT_EQ(ends->second.corner, 6);
+    EXPECT_EQ(ends->first.half, 5);
+    EXPECT_EQ(ends->second.half, 4);
 }
 
 namespace

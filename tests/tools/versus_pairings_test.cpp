@@ -8,6 +8,7 @@
 #include "tools/stagerun/versus_run.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -19,11 +20,14 @@ struct Pairing
 {
     const char* one;
     const char* two;
+    // One kind of new player on both sides, as the report's --newcomer reads
+    // it; the plain newcomer when null.
+    const char* corner = nullptr;
 };
 
 void PrintTo(const Pairing& p, std::ostream* os)
 {
-    *os << p.one << " against " << p.two;
+    *os << p.one << " against " << p.two << (p.corner ? std::string(", ") + p.corner : std::string());
 }
 
 // Nick's sword against a story boss and a stage crowd, the bat against an
@@ -49,6 +53,13 @@ class VersusPairing : public GeneratedTreeRun, public ::testing::WithParamInterf
 TEST_P(VersusPairing, EveryRoundEndsWithinNinetySecondsAndNeitherSideIsShutOut)
 {
     const Pairing& p = GetParam();
+    std::optional<newcomerTraits> traits;
+    if (p.corner)
+    {
+        newcomerTraits t;
+        ASSERT_TRUE(parseNewcomerTraits(p.corner, t));
+        traits = t;
+    }
     int wins[2] = {0, 0}; // by `one` and by `two`
     // Finished with no winner: a double knock-out at one round all.
     int draws = 0;
@@ -61,7 +72,7 @@ TEST_P(VersusPairing, EveryRoundEndsWithinNinetySecondsAndNeitherSideIsShutOut)
             const std::string a = left == 0 ? p.one : p.two;
             const std::string b = left == 0 ? p.two : p.one;
             SCOPED_TRACE(a + " on the left against " + b + ", seed " + std::to_string(seed));
-            const peopleMatchOutcome m = playPeopleVersus(screen, a, b, playerModel::Newcomer, seed, kMatchLimitMs);
+            const peopleMatchOutcome m = playPeopleVersus(screen, a, b, playerModel::Newcomer, seed, kMatchLimitMs, traits);
             ASSERT_TRUE(m.finished) << "no winner in " << m.gameMs / 1000 << " s";
             ASSERT_GE(m.rounds, 2);
             for (int r = 0; r < m.rounds; ++r)
@@ -81,4 +92,7 @@ TEST_P(VersusPairing, EveryRoundEndsWithinNinetySecondsAndNeitherSideIsShutOut)
 
 INSTANTIATE_TEST_SUITE_P(GeneratedTree, VersusPairing, ::testing::ValuesIn(kPairings),
                          [](const ::testing::TestParamInfo<Pairing>& info)
-                         { return std::string(info.param.one) + "Against" + info.param.two; });
+                         {
+                             return std::string(info.param.one) + "Against" + info.param.two +
+                                    (info.param.corner ? "AtCorner" + std::to_string(info.index) : "");
+                         });

@@ -162,10 +162,10 @@ TEST(VersusTable, MatchLinesThatCannotBeWrittenAreFound)
               "versus-newcomer Nick Vlad 1 1 2000 700 40.00 50.00\n");
 }
 
-// Between new players a row tells its worst and best corner of the spread,
-// and one outside its aim is named among the row's failed aims; the
-// practised table has no corners.
-TEST(VersusTable, ANewcomerRowTellsItsCornersAndOneOutOfAim)
+// Between new players a row tells its worst and best half of the spread, and
+// one outside its aim is named among the row's failed aims; the practised
+// table has no halves.
+TEST(VersusTable, ANewcomerRowTellsItsHalvesAndOneOutOfAim)
 {
     const newcomerTraits corner{1.2, 5.0, 2, true};
     versusTable table(playerModel::Newcomer, {"Nick", "Vlad", "Andy"}, {}, 4, corner);
@@ -180,14 +180,15 @@ TEST(VersusTable, ANewcomerRowTellsItsCornersAndOneOutOfAim)
     const std::string text = printed(table);
     SCOPED_TRACE(text);
     EXPECT_NE(text.find("Every match at one corner: " + newcomerTraitsText(corner)), std::string::npos);
-    // Every match at the one corner, so it is each row's worst and its best.
-    EXPECT_NE(rowOf(text, "Nick").find("far fast one moving 8/16      far fast one moving 8/16"), std::string::npos);
-    EXPECT_EQ(rowOf(text, "Nick").find("corner"), std::string::npos) << "within its aim";
-    EXPECT_NE(rowOf(text, "Andy").find("best corner 100%"), std::string::npos);
-    EXPECT_NE(rowOf(text, "Vlad").find("worst corner 0%"), std::string::npos);
-    EXPECT_NE(text.find("aim: its worst and best corner win 25 to 75%: 1 of 3"), std::string::npos);
+    // Every match at the one corner, so in the same four halves: the first
+    // of them is each row's worst and its best.
+    EXPECT_NE(rowOf(text, "Nick").find("far 8/16          far 8/16"), std::string::npos);
+    EXPECT_EQ(rowOf(text, "Nick").find("half"), std::string::npos) << "within its aim";
+    EXPECT_NE(rowOf(text, "Andy").find("best half 100%"), std::string::npos);
+    EXPECT_NE(rowOf(text, "Vlad").find("worst half 0%"), std::string::npos);
+    EXPECT_NE(text.find("aim: its worst and best half of the spread win 25 to 75%: 1 of 3"), std::string::npos);
 
     versusTable practised(playerModel::Scripted, {"Nick", "Vlad"}, {}, 1);
     practised.take(0, matchEnd(1, {40, 50}));
-    EXPECT_EQ(printed(practised).find("corner"), std::string::npos);
+    EXPECT_EQ(printed(practised).find("half"), std::string::npos);
 }

@@ -181,17 +181,18 @@ newcomerTraits drawNewcomerTraits(unsigned seed)
     return t;
 }
 
-int newcomerCorner(const newcomerTraits& t)
+std::array<int, 4> spreadHalvesOf(const newcomerTraits& t)
 {
     const bool far = t.reach > (kNearestReach + kFarthestReach) / 2;
     const bool fast = t.pressesPerSecond > (kSlowestPresses + kFastestPresses) / 2;
-    return (far ? 1 : 0) | (fast ? 2 : 0) | (t.favoured >= 0 ? 4 : 0) | (t.movesAbout ? 8 : 0);
+    return {far ? 1 : 0, fast ? 3 : 2, t.favoured >= 0 ? 5 : 4, t.movesAbout ? 7 : 6};
 }
 
-std::string newcomerCornerName(int corner)
+const char* spreadHalfName(int half)
 {
-    return std::string(corner & 1 ? "far" : "near") + " " + (corner & 2 ? "fast" : "slow") + " " +
-           (corner & 4 ? "one" : "even") + " " + (corner & 8 ? "moving" : "still");
+    static const char* const names[kSpreadHalves] = {"near", "far",   "slow",  "fast",
+                                                     "even", "one button", "still", "moving"};
+    return half >= 0 && half < kSpreadHalves ? names[half] : "?";
 }
 
 bool parseNewcomerTraits(const std::string& text, newcomerTraits& traits)

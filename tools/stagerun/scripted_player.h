@@ -10,6 +10,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <array>
 #include <optional>
 #include <random>
 #include <string>
@@ -57,12 +58,14 @@ constexpr double kFavouredShare = 0.7;
 // players moving about.
 newcomerTraits drawNewcomerTraits(unsigned seed);
 
-// The corners of the spread: near or far, slow or fast, even or favouring one
-// button, still or moving about; a point belongs to the corner it lies nearest.
-constexpr int kNewcomerCorners = 16;
-int newcomerCorner(const newcomerTraits& traits);
-// As "far fast one moving" (one: one button favoured).
-std::string newcomerCornerName(int corner);
+// The halves of the spread, each one end of a trait: near or far, slow or
+// fast, even or one button favoured, still or moving about. A point lies in
+// four of them, one a trait. (A corner, one end of every trait, would hold
+// too few of a character's matches to tell a share by.)
+constexpr int kSpreadHalves = 8;
+std::array<int, 4> spreadHalvesOf(const newcomerTraits& traits);
+// As "far" or "one button".
+const char* spreadHalfName(int half);
 
 // Reads "reach=1.2,presses=6,buttons=C,moves=yes" (buttons A, B, C or even;
 // moves yes or no); every trait must be named, within the spread. False, with

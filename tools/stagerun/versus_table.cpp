@@ -39,9 +39,9 @@ std::string secondsText(const std::optional<double>& s)
     return orDash(s, "%.0f s");
 }
 
-std::string cornerText(const cornerShare& c)
+std::string halfText(const halfShare& h)
 {
-    return newcomerCornerName(c.corner) + " " + std::to_string(c.won) + "/" + std::to_string(c.matches);
+    return std::string(spreadHalfName(h.half)) + " " + std::to_string(h.won) + "/" + std::to_string(h.matches);
 }
 } // namespace
 
@@ -65,12 +65,12 @@ unsigned newcomerTraitsSeed(const std::string& left, const std::string& right, u
     return h;
 }
 
-std::optional<std::pair<cornerShare, cornerShare>> worstAndBestCorner(const cornerShare (&corners)[kNewcomerCorners])
+std::optional<std::pair<halfShare, halfShare>> worstAndBestHalf(const halfShare (&halves)[kSpreadHalves])
 {
-    std::optional<std::pair<cornerShare, cornerShare>> out;
-    for (const cornerShare& c : corners)
+    std::optional<std::pair<halfShare, halfShare>> out;
+    for (const halfShare& c : halves)
     {
-        if (c.matches < kLeastCornerMatches)
+        if (c.matches < kLeastHalfMatches)
             continue;
         if (!out)
         {
@@ -188,10 +188,13 @@ versusTable::row versusTable::rowOf(std::size_t c) const
             r.unfinished += !f.finished;
             if (m.traits)
             {
-                cornerShare& at = r.corners[newcomerCorner(*m.traits)];
-                at.corner = newcomerCorner(*m.traits);
-                ++at.matches;
-                at.won += f.match.winner == side;
+                for (int half : spreadHalvesOf(*m.traits))
+                {
+                    halfShare& in = r.halves[half];
+                    in.half = half;
+                    ++in.matches;
+                    in.won += f.match.winner == side;
+                }
             }
             addRounds(f, r.roundSeconds);
             if (f.finished)
@@ -222,26 +225,26 @@ std::string versusTable::failedAims(const row& r) const
         fail("a pairing's round " + secondsText(r.longestPairingRound));
     if (aims.everyMatchEnds && r.unfinished)
         fail(std::to_string(r.unfinished) + " unfinished");
-    if (aims.mostCornerPercent)
-        if (const auto ends = worstAndBestCorner(r.corners))
+    if (aims.mostHalfPercent)
+        if (const auto ends = worstAndBestHalf(r.halves))
         {
             const int worst = percentOf(ends->first.won, ends->first.matches);
             const int best = percentOf(ends->second.won, ends->second.matches);
-            if (worst < aims.leastCornerPercent)
-                fail("worst corner " + std::to_string(worst) + "%");
-            if (best > aims.mostCornerPercent)
-                fail("best corner " + std::to_string(best) + "%");
+            if (worst < aims.leastHalfPercent)
+                fail("worst half " + std::to_string(worst) + "%");
+            if (best > aims.mostHalfPercent)
+                fail("best half " + std::to_string(best) + "%");
         }
     return failed.empty() ? "-" : failed;
 }
 
 void versusTable::printRows(std::FILE* out) const
 {
-    const bool corners = model == playerModel::Newcomer;
+    const bool halves = model == playerModel::Newcomer;
     std::fprintf(out, "%-15s %-10s %8s %4s %6s %6s  %-24s  ", "character", "kind", "won", "", "round", "match",
                  "longest pairing");
-    if (corners)
-        std::fprintf(out, "%-29s %-29s ", "worst corner", "best corner");
+    if (halves)
+        std::fprintf(out, "%-17s %-17s ", "worst half", "best half");
     std::fprintf(out, "%-22s %s\n", "not ended in the game", "failed aims");
     for (std::size_t c = 0; c < characters.size(); ++c)
     {
@@ -257,11 +260,11 @@ void versusTable::printRows(std::FILE* out) const
                      fightsOneOnOne(characters[c]) ? "one-on-one" : "crowd", won.c_str(), percent.c_str(),
                      secondsText(median(r.roundSeconds)).c_str(), secondsText(median(r.matchSeconds)).c_str(),
                      longest.c_str());
-        if (corners)
+        if (halves)
         {
-            const auto ends = worstAndBestCorner(r.corners);
-            std::fprintf(out, "%-29s %-29s ", ends ? cornerText(ends->first).c_str() : "-",
-                         ends ? cornerText(ends->second).c_str() : "-");
+            const auto ends = worstAndBestHalf(r.halves);
+            std::fprintf(out, "%-17s %-17s ", ends ? halfText(ends->first).c_str() : "-",
+                         ends ? halfText(ends->second).c_str() : "-");
         }
         std::fprintf(out, "%-22s %s\n", unusualRuns(tallyRuns(r.ends)).c_str(), failedAims(r).c_str());
     }
@@ -270,7 +273,7 @@ void versusTable::printRows(std::FILE* out) const
 void versusTable::printAims(std::FILE* out) const
 {
     const versusAims& aims = aimsFor(model);
-    int rows = 0, winsInAim = 0, roundsInAim = 0, cornersInAim = 0;
+    int rows = 0, winsInAim = 0, roundsInAim = 0, halvesInAim = 0;
     std::vector<double> rounds;
     for (std::size_t c = 0; c < characters.size(); ++c)
     {
@@ -282,9 +285,9 @@ void versusTable::printAims(std::FILE* out) const
         winsInAim += percent >= aims.leastWinPercent && percent <= aims.mostWinPercent;
         const std::optional<double> round = median(r.roundSeconds);
         roundsInAim += round && *round >= aims.shortestRound && *round <= aims.longestRound;
-        const auto ends = worstAndBestCorner(r.corners);
-        cornersInAim += !ends || (percentOf(ends->first.won, ends->first.matches) >= aims.leastCornerPercent &&
-                                  percentOf(ends->second.won, ends->second.matches) <= aims.mostCornerPercent);
+        const auto ends = worstAndBestHalf(r.halves);
+        halvesInAim += !ends || (percentOf(ends->first.won, ends->first.matches) >= aims.leastHalfPercent &&
+                                 percentOf(ends->second.won, ends->second.matches) <= aims.mostHalfPercent);
     }
     for (const pairing& p : pairings)
         for (const match& m : p.matches)
@@ -307,9 +310,9 @@ void versusTable::printAims(std::FILE* out) const
     if (aims.everyMatchEnds)
         std::fprintf(out, "aim: every match ends within %u minutes of game time: %d unfinished\n",
                      kVersusLimitMs / 60000u, unfinished);
-    if (aims.mostCornerPercent)
-        std::fprintf(out, "aim: its worst and best corner win %d to %d%%: %d of %d\n", aims.leastCornerPercent,
-                     aims.mostCornerPercent, cornersInAim, rows);
+    if (aims.mostHalfPercent)
+        std::fprintf(out, "aim: its worst and best half of the spread win %d to %d%%: %d of %d\n",
+                     aims.leastHalfPercent, aims.mostHalfPercent, halvesInAim, rows);
 }
 
 void versusTable::printPairingsOutOfAim(std::FILE* out) const
@@ -348,8 +351,9 @@ void versusTable::print(std::FILE* out) const
             std::fprintf(out,
                          "Each match one kind of new player on both sides, drawn from the spread: reach %.2f-%.2f of "
                          "its own blows', %.0f-%.0f presses a second, the buttons even or one favoured, moving about "
-                         "or not; a corner's share is told from %d of a character's matches.\n",
-                         kNearestReach, kFarthestReach, kSlowestPresses, kFastestPresses, kLeastCornerMatches);
+                         "or not. A half of the spread is one end of a trait (near or far, slow or fast, even or one "
+                         "button, still or moving); its share is told from %d of a character's matches.\n",
+                         kNearestReach, kFarthestReach, kSlowestPresses, kFastestPresses, kLeastHalfMatches);
     }
     printRows(out);
     printAims(out);

@@ -4,7 +4,7 @@
 // matches won, the median round and match, and its longest pairing; between
 // new players, each match is played by one kind of new player drawn from the
 // spread of their traits (or all at one corner of it), and a character's
-// worst and best corner are told too.
+// worst and best half of the spread are told too.
 #pragma once
 
 #include "tools/stagerun/report_table.h"
@@ -24,28 +24,28 @@ struct versusAims
     int longestPairingRound;
     // Every match comes to its winner within the game-time limit.
     bool everyMatchEnds;
-    // The share won at each corner of the newcomers' spread (0: no such aim).
-    int leastCornerPercent;
-    int mostCornerPercent;
+    // The share won in each half of the newcomers' spread (0: no such aim).
+    int leastHalfPercent;
+    int mostHalfPercent;
 };
 
-// A corner's share is told once it holds this many of a character's matches.
-constexpr int kLeastCornerMatches = 4;
+// A half's share is told once it holds this many of a character's matches.
+constexpr int kLeastHalfMatches = 10;
 
 // The seed a match's newcomer traits are drawn from: its two characters, left
 // first, and its seed; the same whichever other characters the table holds.
 unsigned newcomerTraitsSeed(const std::string& left, const std::string& right, unsigned seed);
 
-// A character's matches won at one corner of the spread.
-struct cornerShare
+// A character's matches won in one half of the spread.
+struct halfShare
 {
-    int corner = 0;
+    int half = 0;
     int won = 0;
     int matches = 0;
 };
-// Its worst and best corner of those holding at least kLeastCornerMatches
-// matches (the first corner of equals); none when no corner holds as many.
-std::optional<std::pair<cornerShare, cornerShare>> worstAndBestCorner(const cornerShare (&corners)[kNewcomerCorners]);
+// Its worst and best half of those holding at least kLeastHalfMatches
+// matches (the first half of equals); none when no half holds as many.
+std::optional<std::pair<halfShare, halfShare>> worstAndBestHalf(const halfShare (&halves)[kSpreadHalves]);
 
 // A match still going after this much game time is left, unfinished.
 constexpr unsigned kVersusLimitMs = 10u * 60u * 1000u;
@@ -102,7 +102,7 @@ private:
         std::vector<double> matchSeconds; // the finished matches
         std::size_t longestPairing = 0;
         double longestPairingRound = -1.0;
-        cornerShare corners[kNewcomerCorners];
+        halfShare halves[kSpreadHalves];
     };
 
     row rowOf(std::size_t character) const;
