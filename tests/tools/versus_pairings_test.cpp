@@ -1,7 +1,8 @@
 // A handful of versus matches on the generated tree as two new players play
 // them: versus mode's own match, both sides walking up and pressing A, B and C
-// at random, each pairing from both sides of the screen on a few seeds. Every
-// round must end within a minute and a half, and neither side may be shut out.
+// at random (two pairings as one kind of new player of the report's spread),
+// each pairing from both sides of the screen on a few seeds. Every round must
+// end within a minute and a half, and neither side may be shut out.
 #include "engine/globals.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/generated_tree_run.h"
@@ -43,6 +44,13 @@ void PrintTo(const Pairing& p, std::ostream* os)
 const Pairing kPairings[] = {
     {"Nick", "Vlad"},      {"Nick", "SadGhost"},   {"NickBBBat", "Male"},
     {"NickWhip", "Lilith"}, {"Spectre", "Rigby"},   {"Tank", "HellHound"},
+    // Two corners of the spread of new players: the gauntlets against the
+    // brawler Tavin, both kicking short, played from a little out of reach
+    // by a slow presser of every button (the gauntlets won three of six); the
+    // bat against Male played up close by a fast one leaning on the heavy and
+    // moving about (the bat won five).
+    {"NickGauntlets", "Tavin", "reach=1.25,presses=2,buttons=even,moves=no"},
+    {"NickBBBat", "Male", "reach=0,presses=6,buttons=C,moves=yes"},
 };
 
 class VersusPairing : public GeneratedTreeRun, public ::testing::WithParamInterface<Pairing>
