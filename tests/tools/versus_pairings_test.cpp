@@ -1,13 +1,15 @@
 // A handful of versus matches on the generated tree as two new players play
 // them: versus mode's own match, both sides walking up and pressing A, B and C
-// at random, each pairing from both sides of the screen on a few seeds. Every
-// round must end within a minute and a half, and neither side may be shut out.
+// at random (two pairings as one kind of new player of the report's spread),
+// each pairing from both sides of the screen on a few seeds. Every round must
+// end within a minute and a half, and neither side may be shut out.
 #include "engine/globals.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/generated_tree_run.h"
 #include "tools/stagerun/versus_run.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -19,11 +21,14 @@ struct Pairing
 {
     const char* one;
     const char* two;
+    // One kind of new player on both sides, as the report's --newcomer reads
+    // it; the plain newcomer when null.
+    const char* corner = nullptr;
 };
 
 void PrintTo(const Pairing& p, std::ostream* os)
 {
-    *os << p.one << " against " << p.two;
+    *os << p.one << " against " << p.two << (p.corner ? std::string(", ") + p.corner : std::string());
 }
 
 // Nick's sword against a story boss and a stage crowd, the bat against an
@@ -39,6 +44,13 @@ void PrintTo(const Pairing& p, std::ostream* os)
 const Pairing kPairings[] = {
     {"Nick", "Vlad"},      {"Nick", "SadGhost"},   {"NickBBBat", "Male"},
     {"NickWhip", "Lilith"}, {"Spectre", "Rigby"},   {"Tank", "HellHound"},
+    // Two corners of the spread of new players: the gauntlets against the
+    // brawler Tavin, both kicking short, played from a little out of reach
+    // by a slow presser of every button (the gauntlets won three of six); the
+    // bat against Male played up close by a fast one leaning on the heavy and
+    // moving about (the bat won five).
+    {"NickGauntlets", "Tavin", "reach=1.25,presses=2,buttons=even,moves=no"},
+    {"NickBBBat", "Male", "reach=0,presses=6,buttons=C,moves=yes"},
 };
 
 class VersusPairing : public GeneratedTreeRun, public ::testing::WithParamInterface<Pairing>
@@ -49,6 +61,13 @@ class VersusPairing : public GeneratedTreeRun, public ::testing::WithParamInterf
 TEST_P(VersusPairing, EveryRoundEndsWithinNinetySecondsAndNeitherSideIsShutOut)
 {
     const Pairing& p = GetParam();
+    std::optional<newcomerTraits> traits;
+    if (p.corner)
+    {
+        newcomerTraits t;
+        ASSERT_TRUE(parseNewcomerTraits(p.corner, t));
+        traits = t;
+    }
     int wins[2] = {0, 0}; // by `one` and by `two`
     // Finished with no winner: a double knock-out at one round all.
     int draws = 0;
@@ -61,7 +80,7 @@ TEST_P(VersusPairing, EveryRoundEndsWithinNinetySecondsAndNeitherSideIsShutOut)
             const std::string a = left == 0 ? p.one : p.two;
             const std::string b = left == 0 ? p.two : p.one;
             SCOPED_TRACE(a + " on the left against " + b + ", seed " + std::to_string(seed));
-            const peopleMatchOutcome m = playPeopleVersus(screen, a, b, playerModel::Newcomer, seed, kMatchLimitMs);
+            const peopleMatchOutcome m = playPeopleVersus(screen, a, b, playerModel::Newcomer, seed, kMatchLimitMs, traits);
             ASSERT_TRUE(m.finished) << "no winner in " << m.gameMs / 1000 << " s";
             ASSERT_GE(m.rounds, 2);
             for (int r = 0; r < m.rounds; ++r)
@@ -81,4 +100,7 @@ TEST_P(VersusPairing, EveryRoundEndsWithinNinetySecondsAndNeitherSideIsShutOut)
 
 INSTANTIATE_TEST_SUITE_P(GeneratedTree, VersusPairing, ::testing::ValuesIn(kPairings),
                          [](const ::testing::TestParamInfo<Pairing>& info)
-                         { return std::string(info.param.one) + "Against" + info.param.two; });
+                         {
+                             return std::string(info.param.one) + "Against" + info.param.two +
+                                    (info.param.corner ? "AtCorner" + std::to_string(info.index) : "");
+                         });

@@ -161,3 +161,34 @@ TEST(VersusTable, MatchLinesThatCannotBeWrittenAreFound)
     EXPECT_EQ(testing_support::readFile("matches.txt"),
               "versus-newcomer Nick Vlad 1 1 2000 700 40.00 50.00\n");
 }
+
+// Between new players a row tells its worst and best half of the spread, and
+// one outside its aim is named among the row's failed aims; the practised
+// table has no halves.
+TEST(VersusTable, ANewcomerRowTellsItsHalvesAndOneOutOfAim)
+{
+    const newcomerTraits corner{1.2, 5.0, 2, true};
+    versusTable table(playerModel::Newcomer, {"Nick", "Vlad", "Andy"}, {}, 4, corner);
+    const std::vector<reportRun> runs = table.runs();
+    // Nick beats Vlad and Andy beats both, every time, from either side.
+    for (std::size_t i = 0; i < runs.size(); ++i)
+    {
+        const std::string& left = runs[i].player;
+        const bool leftWins = left == "Andy" || (left == "Nick" && runs[i].opponent == "Vlad");
+        table.take(i, matchEnd(leftWins ? 1 : 2, {50, 50}));
+    }
+    const std::string text = printed(table);
+    SCOPED_TRACE(text);
+    EXPECT_NE(text.find("Every match at one corner: " + newcomerTraitsText(corner)), std::string::npos);
+    // Every match at the one corner, so in the same four halves: the first
+    // of them is each row's worst and its best.
+    EXPECT_NE(rowOf(text, "Nick").find("far 8/16          far 8/16"), std::string::npos);
+    EXPECT_EQ(rowOf(text, "Nick").find("half"), std::string::npos) << "within its aim";
+    EXPECT_NE(rowOf(text, "Andy").find("best half 100%"), std::string::npos);
+    EXPECT_NE(rowOf(text, "Vlad").find("worst half 0%"), std::string::npos);
+    EXPECT_NE(text.find("aim: its worst and best half of the spread win 25 to 75%: 1 of 3"), std::string::npos);
+
+    versusTable practised(playerModel::Scripted, {"Nick", "Vlad"}, {}, 1);
+    practised.take(0, matchEnd(1, {40, 50}));
+    EXPECT_EQ(printed(practised).find("half"), std::string::npos);
+}

@@ -8,6 +8,7 @@
 // usage: quillfen_balance <data folder> [--tables story,versus,versus-newcomer,versus-scripted,arcade]
 //                         [--fighters NAME,...] [--seeds N] [--versus-seeds N] [--roster-seeds N] [--jobs N]
 //                         [--models scripted,newcomer] [--only NAME,...] [--time-limit S] [--matches FILE]
+//                         [--newcomer reach=R,presses=P,buttons=even|A|B|C,moves=yes|no]
 #include "tools/stagerun/arcade_table.h"
 #include "tools/stagerun/child_runs.h"
 #include "tools/stagerun/report_options.h"
@@ -50,7 +51,8 @@ tableList pickTables(const reportOptions& options)
         const std::string name = std::string("versus-") + playerModelName(model);
         if (!isPicked(options.tables, name))
             continue;
-        auto versus = std::make_unique<versusTable>(model, selectCharacters(), options.fighters, options.versusSeeds);
+        auto versus = std::make_unique<versusTable>(model, selectCharacters(), options.fighters, options.versusSeeds,
+                                                    options.newcomer);
         addIfRuns(tables, std::move(versus));
     }
     if (isPicked(options.tables, "arcade"))

@@ -80,6 +80,13 @@ bool parseReportOptions(int argc, char** argv, reportOptions& r)
             r.timeLimitMs = static_cast<unsigned>(std::max(1, n)) * 1000u;
         else if (a == "--matches")
             r.matchesFile = v;
+        else if (a == "--newcomer")
+        {
+            newcomerTraits t;
+            if (!parseNewcomerTraits(v, t))
+                return false;
+            r.newcomer = t;
+        }
         else if (a == "--only")
             r.only = splitList(v);
         else if (a == "--tables")
@@ -108,7 +115,8 @@ int reportUsage()
     std::fprintf(stderr,
                  "usage: quillfen_balance <data folder> [--tables story,versus,versus-newcomer,versus-scripted,"
                  "arcade] [--fighters NAME,...] [--seeds N] [--versus-seeds N] [--roster-seeds N] [--jobs N] "
-                 "[--models scripted,newcomer] [--only NAME,...] [--time-limit S] [--matches FILE]\n");
+                 "[--models scripted,newcomer] [--only NAME,...] [--time-limit S] [--matches FILE] "
+                 "[--newcomer reach=R,presses=P,buttons=even|A|B|C,moves=yes|no]\n");
     return 2;
 }
 

@@ -4,6 +4,7 @@
 
 #include "tools/stagerun/scripted_player.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct reportOptions
     unsigned timeLimitMs = 15u * 60u * 1000u;
     // Where the versus tables write one line a match; none when empty.
     std::string matchesFile;
+    // The one kind of new player the newcomer versus table plays; the spread when unset.
+    std::optional<newcomerTraits> newcomer;
 };
 
 // Reads the options after the data folder (argv[2] on); false, with a

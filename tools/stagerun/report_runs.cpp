@@ -39,7 +39,7 @@ bool playReportRun(const reportRun& run, runFigures& figures)
     if (run.what == reportRun::kind::Versus)
     {
         const peopleMatchOutcome m =
-            playPeopleVersus(screen, run.player, run.opponent, run.model, run.seed, run.gameLimitMs);
+            playPeopleVersus(screen, run.player, run.opponent, run.model, run.seed, run.gameLimitMs, run.traits);
         figures.finished = m.finished ? 1 : 0;
         figures.cleared = m.winner == 1 ? 1 : 0;
         figures.match.winner = m.winner;
@@ -99,5 +99,8 @@ std::string describeRun(const reportRun& run)
         what = run.player + " against " + run.opponent;
         break;
     }
-    return what + ", " + playerModelName(run.model) + ", seed " + std::to_string(run.seed);
+    what += std::string(", ") + playerModelName(run.model);
+    if (run.traits)
+        what += " (" + newcomerTraitsText(*run.traits) + ")";
+    return what + ", seed " + std::to_string(run.seed);
 }

@@ -7,6 +7,7 @@
 #include "tools/stagerun/scripted_player.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct reportRun
     std::string player;   // the stage's player, or the versus match's left side
     std::string opponent; // the versus match's right side
     playerModel model = playerModel::Scripted; // a versus match's two sides alike
+    // The kind of new player both sides of a newcomer versus match are.
+    std::optional<newcomerTraits> traits;
     unsigned seed = 1;
     bool countFlashes = false;
     unsigned gameLimitMs = 0;

@@ -16,6 +16,8 @@
 #include "screens/stage_segments.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -91,6 +93,42 @@ constexpr Uint32 kPressGapMs = 167;
 constexpr Uint32 kLongestPressGapMs = 500;
 // The newcomer mashes once an enemy is this near to its body.
 constexpr int kMashReach = 30;
+// A newcomer with traits stands within its reach this far beyond it, so that
+// the near end of the spread is touching rather than overlapping.
+constexpr int kTouching = 4;
+// How long it goes on pressing at nothing before it walks in a step.
+constexpr Uint32 kImpatientMs = 3000;
+constexpr Uint32 kImpatientStepMs = 250;
+// How often a newcomer that moves about jumps in or steps back, and for how long.
+constexpr Uint32 kLeastMoveAboutMs = 1500;
+constexpr Uint32 kMostMoveAboutMs = 3500;
+constexpr Uint32 kJumpInMs = 300;
+constexpr Uint32 kLeastStepBackMs = 250;
+constexpr Uint32 kMostStepBackMs = 500;
+
+// How far a fighter's plain blows (A, B or C from a stand) reach past the
+// front of its body, as its frames draw them; none when it has none.
+std::optional<int> plainBlowsReach(const Fighter* f)
+{
+    std::optional<int> best;
+    if (!f->moves)
+        return best;
+    for (const auto& m : f->moves->moves)
+    {
+        if (m->command != "A" && m->command != "B" && m->command != "C")
+            continue;
+        if (m->startFrom != "NULL" || m->energyUsage > 0)
+            continue;
+        for (int i = 0; i < m->sheet.frameCount(); ++i)
+        {
+            const CSpriteFrame* frame = m->sheet.normalFrame(i);
+            if (frame && frame->damage > 0 && frame->dmgX2 > frame->dmgX1)
+                best = std::max(best.value_or(0), frame->dmgX2 - frame->colX2);
+        }
+    }
+    return best;
+}
+
 // Whether a move is an unlocked special started on the ground from a stand.
 bool isGroundSpecial(const moveInfo& m)
 {
@@ -128,6 +166,107 @@ bool parsePlayerModel(const std::string& name, playerModel& model)
 const char* playerModelName(playerModel model)
 {
     return model == playerModel::Newcomer ? "newcomer" : "scripted";
+}
+
+newcomerTraits drawNewcomerTraits(unsigned seed)
+{
+    // Whole steps of the traits, so a seed draws the same point on any library.
+    std::mt19937 random(seed);
+    auto between = [&](int least, int most) { return std::uniform_int_distribution<int>(least, most)(random); };
+    newcomerTraits t;
+    t.reach = between(static_cast<int>(kNearestReach * 100), static_cast<int>(kFarthestReach * 100)) / 100.0;
+    t.pressesPerSecond = between(static_cast<int>(kSlowestPresses * 10), static_cast<int>(kFastestPresses * 10)) / 10.0;
+    t.favoured = between(0, 1) ? between(0, 2) : -1;
+    t.movesAbout = between(0, 1) == 1;
+    return t;
+}
+
+std::array<int, 4> spreadHalvesOf(const newcomerTraits& t)
+{
+    const bool far = t.reach > (kNearestReach + kFarthestReach) / 2;
+    const bool fast = t.pressesPerSecond > (kSlowestPresses + kFastestPresses) / 2;
+    return {far ? 1 : 0, fast ? 3 : 2, t.favoured >= 0 ? 5 : 4, t.movesAbout ? 7 : 6};
+}
+
+const char* spreadHalfName(int half)
+{
+    static const char* const names[kSpreadHalves] = {"near", "far",   "slow",  "fast",
+                                                     "even", "one button", "still", "moving"};
+    return half >= 0 && half < kSpreadHalves ? names[half] : "?";
+}
+
+bool parseNewcomerTraits(const std::string& text, newcomerTraits& traits)
+{
+    newcomerTraits t;
+    int named = 0;
+    std::size_t from = 0;
+    while (from < text.size())
+    {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        const std::string item = text.substr(from, comma - from);
+        from = comma + 1;
+        const std::size_t equals = item.find('=');
+        const std::string key = item.substr(0, equals);
+        const std::string value = equals == std::string::npos ? "" : item.substr(equals + 1);
+        char* end = nullptr;
+        const double number = std::strtod(value.c_str(), &end);
+        const bool isNumber = !value.empty() && end && *end == '\0';
+        bool good = true;
+        if (key == "reach")
+        {
+            good = isNumber && number >= kNearestReach && number <= kFarthestReach;
+            t.reach = number;
+            named |= 1;
+        }
+        else if (key == "presses")
+        {
+            good = isNumber && number >= kSlowestPresses && number <= kFastestPresses;
+            t.pressesPerSecond = number;
+            named |= 2;
+        }
+        else if (key == "buttons")
+        {
+            static const char* const names[] = {"A", "B", "C"};
+            t.favoured = value == "even" ? -1 : -2;
+            for (int b = 0; b < 3; ++b)
+                if (value == names[b])
+                    t.favoured = b;
+            good = t.favoured != -2;
+            named |= 4;
+        }
+        else if (key == "moves")
+        {
+            good = value == "yes" || value == "no";
+            t.movesAbout = value == "yes";
+            named |= 8;
+        }
+        else
+            good = false;
+        if (!good)
+        {
+            std::fprintf(stderr,
+                         "newcomer trait \"%s\" is not one of reach=%.2f..%.2f, presses=%.0f..%.0f, "
+                         "buttons=even|A|B|C, moves=yes|no\n",
+                         item.c_str(), kNearestReach, kFarthestReach, kSlowestPresses, kFastestPresses);
+            return false;
+        }
+    }
+    if (named != 15)
+    {
+        std::fprintf(stderr, "newcomer traits \"%s\" must name reach, presses, buttons and moves\n", text.c_str());
+        return false;
+    }
+    traits = t;
+    return true;
+}
+
+std::string newcomerTraitsText(const newcomerTraits& t)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "reach=%.2f,presses=%.1f,buttons=%s,moves=%s", t.reach, t.pressesPerSecond,
+                  t.favoured < 0 ? "even" : t.favoured == 0 ? "A" : t.favoured == 1 ? "B" : "C",
+                  t.movesAbout ? "yes" : "no");
+    return text;
 }
 
 scriptedPlayer::scriptedPlayer(beatEmUpStageBase* s, playerControl* c, bool health, playerModel m, unsigned seed)
@@ -248,11 +387,99 @@ void scriptedPlayer::strike(Fighter* enemy)
     nextButton = (nextButton + 1) % (thirdButtonStrikes ? 3 : 2);
 }
 
+void scriptedPlayer::setTraits(const newcomerTraits& traits)
+{
+    newcomer = traits;
+    ownReach = -1;
+}
+
+int scriptedPlayer::mashReach()
+{
+    if (!newcomer)
+        return kMashReach;
+    if (ownReach < 0)
+        ownReach = plainBlowsReach(fighter()).value_or(kMashReach);
+    return kTouching + static_cast<int>(std::lround(newcomer->reach * ownReach));
+}
+
+int scriptedPlayer::pickButton()
+{
+    if (!newcomer || newcomer->favoured < 0)
+        return std::uniform_int_distribution<int>(0, 2)(random);
+    if (std::uniform_real_distribution<double>(0.0, 1.0)(random) < kFavouredShare)
+        return newcomer->favoured;
+    return (newcomer->favoured + std::uniform_int_distribution<int>(1, 2)(random)) % 3;
+}
+
+Uint32 scriptedPlayer::pressGap()
+{
+    if (!newcomer)
+        return std::uniform_int_distribution<Uint32>(kPressGapMs, kLongestPressGapMs)(random);
+    // About its rate: a quarter either way.
+    const double mean = 1000.0 / newcomer->pressesPerSecond;
+    return static_cast<Uint32>(std::lround(std::uniform_real_distribution<double>(0.75 * mean, 1.25 * mean)(random)));
+}
+
+bool scriptedPlayer::moveAbout(Fighter* enemy, bool toTheRight, bool near)
+{
+    if (!newcomer)
+        return false;
+    const Uint32 now = gameTicks();
+    const int toward = toTheRight ? 1 : -1;
+    if (enemyHealthSeen < 0 || enemy->hp < enemyHealthSeen)
+        lastLanded = now;
+    enemyHealthSeen = enemy->hp;
+    if (now < movingUntil)
+    {
+        walk(movingWay);
+        return true;
+    }
+    if (!near)
+        return false;
+    // A new player whose presses have long stopped landing walks in a step,
+    // so two who stop out of reach do not stand pressing at the air for ever.
+    if (now - lastLanded >= kImpatientMs)
+    {
+        lastLanded = now;
+        movingWay = toward;
+        movingUntil = now + kImpatientStepMs;
+        walk(movingWay);
+        return true;
+    }
+    if (!newcomer->movesAbout)
+        return false;
+    auto between = [&](Uint32 least, Uint32 most) { return std::uniform_int_distribution<Uint32>(least, most)(random); };
+    if (nextMoveAbout == 0)
+    {
+        nextMoveAbout = now + between(kLeastMoveAboutMs, kMostMoveAboutMs);
+        return false;
+    }
+    if (now < nextMoveAbout || !pad)
+        return false;
+    nextMoveAbout = now + between(kLeastMoveAboutMs, kMostMoveAboutMs);
+    if (between(0, 1))
+    {
+        movingWay = toward;
+        movingUntil = now + kJumpInMs;
+        walk(movingWay);
+        pressKey(pad->keyUp);
+    }
+    else
+    {
+        movingWay = -toward;
+        movingUntil = now + between(kLeastStepBackMs, kMostStepBackMs);
+        walk(movingWay);
+    }
+    return true;
+}
+
 void scriptedPlayer::mash(Fighter* enemy)
 {
     Fighter* self = fighter();
     const bool toTheRight = standsRightOf(enemy, self);
-    const bool near = gapBetween(self, enemy) <= kMashReach;
+    const bool near = gapBetween(self, enemy) <= mashReach();
+    if (moveAbout(enemy, toTheRight, near))
+        return;
     // Walks at the enemy until close, and turns to face it.
     walk(near && self->dir == toTheRight ? 0 : (toTheRight ? 1 : -1));
     if (!pad || !near)
@@ -261,8 +488,11 @@ void scriptedPlayer::mash(Fighter* enemy)
     if (now < nextPress)
         return;
     const int keys[] = {pad->keyA, pad->keyB, pad->keyC};
-    pressKey(keys[std::uniform_int_distribution<int>(0, 2)(random)]);
-    nextPress = now + std::uniform_int_distribution<Uint32>(kPressGapMs, kLongestPressGapMs)(random);
+    pressKey(keys[pickButton()]);
+    // A newcomer with traits keeps its pace over the frames: the next press is
+    // reckoned from when this one was due, not from the frame that made it.
+    const bool keepPace = newcomer && nextPress && now - nextPress < kPressGapMs;
+    nextPress = (keepPace ? nextPress : now) + pressGap();
 }
 
 bool scriptedPlayer::trySpecial()

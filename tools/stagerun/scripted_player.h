@@ -4,10 +4,14 @@
 // (A and B by turns, and C too where C strikes; specials with power to
 // spend); the newcomer walks at the
 // nearest enemy and presses the three attack buttons at random, at most six
-// presses a second, never blocking and never entering a special command.
+// presses a second, never blocking and never entering a special command. In
+// versus the newcomer can be given traits, which set one new player apart from
+// another.
 #pragma once
 
 #include <SDL.h>
+#include <array>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -27,6 +31,49 @@ enum class playerModel
 bool parsePlayerModel(const std::string& name, playerModel& model);
 const char* playerModelName(playerModel model);
 
+// What sets one new player apart from another: where it stops walking and
+// starts pressing, how fast it presses, which buttons it favours, and whether
+// it now and then jumps in or steps back.
+struct newcomerTraits
+{
+    // How near it walks before pressing, as a share of its own blows' reach
+    // past its body: 0 touching, 1 at their tip, above 1 a little out of reach.
+    double reach = 0.5;
+    double pressesPerSecond = 4.0;
+    // -1: A, B and C alike; 0, 1 or 2: A, B or C pressed mostly.
+    int favoured = -1;
+    bool movesAbout = false;
+};
+
+// The spread the traits are drawn from.
+constexpr double kNearestReach = 0.0;
+constexpr double kFarthestReach = 1.25;
+constexpr double kSlowestPresses = 2.0;
+constexpr double kFastestPresses = 6.0;
+// The share of presses a favoured button takes; the other two share the rest.
+constexpr double kFavouredShare = 0.7;
+
+// One point of the spread, the same for the same seed: each trait evenly over
+// its range, the buttons even or one of the three favoured alike, and half the
+// players moving about.
+newcomerTraits drawNewcomerTraits(unsigned seed);
+
+// The halves of the spread, each one end of a trait: near or far, slow or
+// fast, even or one button favoured, still or moving about. A point lies in
+// four of them, one a trait. (A corner, one end of every trait, would hold
+// too few of a character's matches to tell a share by.)
+constexpr int kSpreadHalves = 8;
+std::array<int, 4> spreadHalvesOf(const newcomerTraits& traits);
+// As "far" or "one button".
+const char* spreadHalfName(int half);
+
+// Reads "reach=1.2,presses=6,buttons=C,moves=yes" (buttons A, B, C or even;
+// moves yes or no); every trait must be named, within the spread. False, with
+// a line on stderr saying what is wrong, otherwise.
+bool parseNewcomerTraits(const std::string& text, newcomerTraits& traits);
+// The traits as `parseNewcomerTraits` reads them.
+std::string newcomerTraitsText(const newcomerTraits& traits);
+
 class scriptedPlayer
 {
 public:
@@ -45,6 +92,12 @@ public:
     // Decides once a presented frame: which way to walk, and whether to strike.
     void step();
 
+    // Plays the newcomer with these traits from now on, in place of its
+    // plain ways (pressing within 30 px, two to six presses a second, the
+    // three buttons alike).
+    void setTraits(const newcomerTraits& traits);
+    const std::optional<newcomerTraits>& traits() const { return newcomer; }
+
     // Whether the scripted player strikes with C too. In versus C is a third
     // attack button (a character's heavy); on stages and in the story's fights
     // it swaps weapons, so it is left alone there.
@@ -58,6 +111,13 @@ private:
     void walk(int dx);
     void strike(Fighter* enemy);
     void mash(Fighter* enemy);
+    // The gap to the enemy's body within which the newcomer stands and presses.
+    int mashReach();
+    int pickButton();
+    Uint32 pressGap();
+    // Jumps in or steps back now and then, and walks in when its presses have
+    // long stopped landing; says whether it moved on its own this frame.
+    bool moveAbout(Fighter* enemy, bool toTheRight, bool near);
     // Starts a special on the enemies within its reach, if power allows; says whether it did.
     bool trySpecial();
 
@@ -73,4 +133,11 @@ private:
     int heldLeft = 0;
     int heldRight = 0;
     Uint32 nextPress = 0;
+    std::optional<newcomerTraits> newcomer;
+    int ownReach = -1; // its blows' reach past its body, once measured
+    Uint32 nextMoveAbout = 0;
+    Uint32 movingUntil = 0;
+    int movingWay = 0;
+    int enemyHealthSeen = -1;
+    Uint32 lastLanded = 0;
 };

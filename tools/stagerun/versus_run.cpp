@@ -95,7 +95,8 @@ versusOutcome playVersus(SDL_Surface* screen, const std::string& player, const s
 }
 
 peopleMatchOutcome playPeopleVersus(SDL_Surface* target, const std::string& one, const std::string& two,
-                                    playerModel model, unsigned seed, Uint32 limitMs)
+                                    playerModel model, unsigned seed, Uint32 limitMs,
+                                    const std::optional<newcomerTraits>& traits)
 {
     peopleMatchOutcome out;
     restartGameClock();
@@ -162,7 +163,11 @@ peopleMatchOutcome playPeopleVersus(SDL_Surface* target, const std::string& one,
                                                                       seed * 2654435761u + 1u);
                         // Versus mode's third button strikes: both sides press it.
                         for (auto& p : players)
+                        {
                             p->thirdButtonStrikes = true;
+                            if (traits && model == playerModel::Newcomer)
+                                p->setTraits(*traits);
+                        }
                     });
     setFrameObserver(nullptr);
     endRound();

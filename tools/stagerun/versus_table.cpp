@@ -12,8 +12,8 @@
 namespace
 {
 // The round a person waits through at most, for a pairing's median.
-constexpr versusAims kNewcomerAims = {30, 70, 20, 90, 180, true};
-constexpr versusAims kScriptedAims = {25, 75, 15, 90, 0, false};
+constexpr versusAims kNewcomerAims = {30, 70, 20, 90, 180, true, 25, 75};
+constexpr versusAims kScriptedAims = {25, 75, 15, 90, 0, false, 0, 0};
 // A match of two or three rounds, intros and knock-outs, to start the longest first.
 constexpr double kExpectedMatchSeconds = 150.0;
 
@@ -38,7 +38,53 @@ std::string secondsText(const std::optional<double>& s)
 {
     return orDash(s, "%.0f s");
 }
+
+std::string halfText(const halfShare& h)
+{
+    return std::string(spreadHalfName(h.half)) + " " + std::to_string(h.won) + "/" + std::to_string(h.matches);
+}
 } // namespace
+
+unsigned newcomerTraitsSeed(const std::string& left, const std::string& right, unsigned seed)
+{
+    // FNV-1a over the names and the seed's bytes.
+    std::uint32_t h = 2166136261u;
+    auto mix = [&](unsigned char c)
+    {
+        h ^= c;
+        h *= 16777619u;
+    };
+    for (const std::string* name : {&left, &right})
+    {
+        for (char c : *name)
+            mix(static_cast<unsigned char>(c));
+        mix(0);
+    }
+    for (int b = 0; b < 4; ++b)
+        mix(static_cast<unsigned char>(seed >> (8 * b)));
+    return h;
+}
+
+std::optional<std::pair<halfShare, halfShare>> worstAndBestHalf(const halfShare (&halves)[kSpreadHalves])
+{
+    std::optional<std::pair<halfShare, halfShare>> out;
+    for (const halfShare& c : halves)
+    {
+        if (c.matches < kLeastHalfMatches)
+            continue;
+        if (!out)
+        {
+            out = std::make_pair(c, c);
+            continue;
+        }
+        // Shares compared without rounding: won/matches against won/matches.
+        if (c.won * out->first.matches < out->first.won * c.matches)
+            out->first = c;
+        if (c.won * out->second.matches > out->second.won * c.matches)
+            out->second = c;
+    }
+    return out;
+}
 
 const versusAims& versusTable::aimsFor(playerModel m)
 {
@@ -46,8 +92,9 @@ const versusAims& versusTable::aimsFor(playerModel m)
 }
 
 versusTable::versusTable(playerModel m, const std::vector<std::string>& characters,
-                         const std::vector<std::string>& focus, int seeds)
-    : model(m), characters(characters), seeds(seeds)
+                         const std::vector<std::string>& focus, int seeds,
+                         const std::optional<newcomerTraits>& corner)
+    : model(m), characters(characters), seeds(seeds), corner(corner)
 {
     for (const std::string& c : characters)
         shown.push_back(isPicked(focus, c));
@@ -58,7 +105,15 @@ versusTable::versusTable(playerModel m, const std::vector<std::string>& characte
                 pairing p{a, b, {}};
                 for (int s = 1; s <= seeds; ++s)
                     for (bool firstOnLeft : {true, false})
-                        p.matches.push_back({firstOnLeft, static_cast<unsigned>(s), false, runEnd{}});
+                    {
+                        const unsigned seed = static_cast<unsigned>(s);
+                        std::optional<newcomerTraits> traits;
+                        if (model == playerModel::Newcomer)
+                            traits = corner ? *corner
+                                            : drawNewcomerTraits(newcomerTraitsSeed(
+                                                  characters[firstOnLeft ? a : b], characters[firstOnLeft ? b : a], seed));
+                        p.matches.push_back({firstOnLeft, seed, traits, false, runEnd{}});
+                    }
                 pairings.push_back(p);
             }
 }
@@ -80,6 +135,7 @@ std::vector<reportRun> versusTable::runs() const
             r.opponent = characters[m.firstOnLeft ? p.second : p.first];
             r.model = model;
             r.seed = m.seed;
+            r.traits = m.traits;
             r.gameLimitMs = kVersusLimitMs;
             r.expectedSeconds = kExpectedMatchSeconds;
             out.push_back(r);
@@ -130,6 +186,16 @@ versusTable::row versusTable::rowOf(std::size_t c) const
             ++r.matches;
             r.won += f.match.winner == side;
             r.unfinished += !f.finished;
+            if (m.traits)
+            {
+                for (int half : spreadHalvesOf(*m.traits))
+                {
+                    halfShare& in = r.halves[half];
+                    in.half = half;
+                    ++in.matches;
+                    in.won += f.match.winner == side;
+                }
+            }
             addRounds(f, r.roundSeconds);
             if (f.finished)
                 r.matchSeconds.push_back(seconds(f.gameMs));
@@ -159,13 +225,27 @@ std::string versusTable::failedAims(const row& r) const
         fail("a pairing's round " + secondsText(r.longestPairingRound));
     if (aims.everyMatchEnds && r.unfinished)
         fail(std::to_string(r.unfinished) + " unfinished");
+    if (aims.mostHalfPercent)
+        if (const auto ends = worstAndBestHalf(r.halves))
+        {
+            const int worst = percentOf(ends->first.won, ends->first.matches);
+            const int best = percentOf(ends->second.won, ends->second.matches);
+            if (worst < aims.leastHalfPercent)
+                fail("worst half " + std::to_string(worst) + "%");
+            if (best > aims.mostHalfPercent)
+                fail("best half " + std::to_string(best) + "%");
+        }
     return failed.empty() ? "-" : failed;
 }
 
 void versusTable::printRows(std::FILE* out) const
 {
-    std::fprintf(out, "%-15s %-10s %8s %6s %6s  %-24s  %-22s %s\n", "character", "kind", "won", "round",
-                 "match", "longest pairing", "not ended in the game", "failed aims");
+    const bool halves = model == playerModel::Newcomer;
+    std::fprintf(out, "%-15s %-10s %8s %4s %6s %6s  %-24s  ", "character", "kind", "won", "", "round", "match",
+                 "longest pairing");
+    if (halves)
+        std::fprintf(out, "%-17s %-17s ", "worst half", "best half");
+    std::fprintf(out, "%-22s %s\n", "not ended in the game", "failed aims");
     for (std::size_t c = 0; c < characters.size(); ++c)
     {
         if (!shown[c])
@@ -175,17 +255,25 @@ void versusTable::printRows(std::FILE* out) const
         const std::string longest = r.longestPairingRound < 0
                                         ? std::string("-")
                                         : characters[r.longestPairing] + " " + secondsText(r.longestPairingRound);
-        std::fprintf(out, "%-15s %-10s %8s %6s %6s  %-24s  %-22s %s\n", characters[c].c_str(),
-                     fightsOneOnOne(characters[c]) ? "one-on-one" : "crowd", won.c_str(),
+        const std::string percent = std::to_string(percentOf(r.won, r.matches)) + "%";
+        std::fprintf(out, "%-15s %-10s %8s %4s %6s %6s  %-24s  ", characters[c].c_str(),
+                     fightsOneOnOne(characters[c]) ? "one-on-one" : "crowd", won.c_str(), percent.c_str(),
                      secondsText(median(r.roundSeconds)).c_str(), secondsText(median(r.matchSeconds)).c_str(),
-                     longest.c_str(), unusualRuns(tallyRuns(r.ends)).c_str(), failedAims(r).c_str());
+                     longest.c_str());
+        if (halves)
+        {
+            const auto ends = worstAndBestHalf(r.halves);
+            std::fprintf(out, "%-17s %-17s ", ends ? halfText(ends->first).c_str() : "-",
+                         ends ? halfText(ends->second).c_str() : "-");
+        }
+        std::fprintf(out, "%-22s %s\n", unusualRuns(tallyRuns(r.ends)).c_str(), failedAims(r).c_str());
     }
 }
 
 void versusTable::printAims(std::FILE* out) const
 {
     const versusAims& aims = aimsFor(model);
-    int rows = 0, winsInAim = 0, roundsInAim = 0;
+    int rows = 0, winsInAim = 0, roundsInAim = 0, halvesInAim = 0;
     std::vector<double> rounds;
     for (std::size_t c = 0; c < characters.size(); ++c)
     {
@@ -197,6 +285,9 @@ void versusTable::printAims(std::FILE* out) const
         winsInAim += percent >= aims.leastWinPercent && percent <= aims.mostWinPercent;
         const std::optional<double> round = median(r.roundSeconds);
         roundsInAim += round && *round >= aims.shortestRound && *round <= aims.longestRound;
+        const auto ends = worstAndBestHalf(r.halves);
+        halvesInAim += !ends || (percentOf(ends->first.won, ends->first.matches) >= aims.leastHalfPercent &&
+                                 percentOf(ends->second.won, ends->second.matches) <= aims.mostHalfPercent);
     }
     for (const pairing& p : pairings)
         for (const match& m : p.matches)
@@ -219,6 +310,9 @@ void versusTable::printAims(std::FILE* out) const
     if (aims.everyMatchEnds)
         std::fprintf(out, "aim: every match ends within %u minutes of game time: %d unfinished\n",
                      kVersusLimitMs / 60000u, unfinished);
+    if (aims.mostHalfPercent)
+        std::fprintf(out, "aim: its worst and best half of the spread win %d to %d%%: %d of %d\n",
+                     aims.leastHalfPercent, aims.mostHalfPercent, halvesInAim, rows);
 }
 
 void versusTable::printPairingsOutOfAim(std::FILE* out) const
@@ -249,6 +343,18 @@ void versusTable::print(std::FILE* out) const
                  "Versus, %s against %s: versus mode's best-of-three match, %d a side of each pairing, at most "
                  "%u minutes of game time; a round is its fighting time, a match its whole length.\n",
                  playerModelName(model), playerModelName(model), seeds, kVersusLimitMs / 60000u);
+    if (model == playerModel::Newcomer)
+    {
+        if (corner)
+            std::fprintf(out, "Every match at one corner: %s.\n", newcomerTraitsText(*corner).c_str());
+        else
+            std::fprintf(out,
+                         "Each match one kind of new player on both sides, drawn from the spread: reach %.2f-%.2f of "
+                         "its own blows', %.0f-%.0f presses a second, the buttons even or one favoured, moving about "
+                         "or not. A half of the spread is one end of a trait (near or far, slow or fast, even or one "
+                         "button, still or moving); its share is told from %d of a character's matches.\n",
+                         kNearestReach, kFarthestReach, kSlowestPresses, kFastestPresses, kLeastHalfMatches);
+    }
     printRows(out);
     printAims(out);
     printPairingsOutOfAim(out);

@@ -1,10 +1,16 @@
 // The balance report's versus tables: versus mode's own match, every select
 // character against every other from both sides, both sides pressed by one
 // player model (two new players, or two practised ones). Per character: its
-// matches won, the median round and match, and its longest pairing.
+// matches won, the median round and match, and its longest pairing; between
+// new players, each match is played by one kind of new player drawn from the
+// spread of their traits (or all at one corner of it), and a character's
+// worst and best half of the spread are told too.
 #pragma once
 
 #include "tools/stagerun/report_table.h"
+
+#include <optional>
+#include <utility>
 
 // What a versus table is judged by.
 struct versusAims
@@ -18,7 +24,28 @@ struct versusAims
     int longestPairingRound;
     // Every match comes to its winner within the game-time limit.
     bool everyMatchEnds;
+    // The share won in each half of the newcomers' spread (0: no such aim).
+    int leastHalfPercent;
+    int mostHalfPercent;
 };
+
+// A half's share is told once it holds this many of a character's matches.
+constexpr int kLeastHalfMatches = 10;
+
+// The seed a match's newcomer traits are drawn from: its two characters, left
+// first, and its seed; the same whichever other characters the table holds.
+unsigned newcomerTraitsSeed(const std::string& left, const std::string& right, unsigned seed);
+
+// A character's matches won in one half of the spread.
+struct halfShare
+{
+    int half = 0;
+    int won = 0;
+    int matches = 0;
+};
+// Its worst and best half of those holding at least kLeastHalfMatches
+// matches (the first half of equals); none when no half holds as many.
+std::optional<std::pair<halfShare, halfShare>> worstAndBestHalf(const halfShare (&halves)[kSpreadHalves]);
 
 // A match still going after this much game time is left, unfinished.
 constexpr unsigned kVersusLimitMs = 10u * 60u * 1000u;
@@ -27,9 +54,12 @@ class versusTable : public reportTable
 {
 public:
     // `characters` in select order; with `focus`, only the pairings of those
-    // characters are fought and only their rows printed.
+    // characters are fought and only their rows printed. Between new players
+    // every match draws its kind of player from the spread, or with `corner`
+    // all are that one kind.
     versusTable(playerModel model, const std::vector<std::string>& characters,
-                const std::vector<std::string>& focus, int seeds);
+                const std::vector<std::string>& focus, int seeds,
+                const std::optional<newcomerTraits>& corner = std::nullopt);
 
     const char* name() const override;
     std::vector<reportRun> runs() const override;
@@ -50,6 +80,7 @@ private:
     {
         bool firstOnLeft;
         unsigned seed;
+        std::optional<newcomerTraits> traits; // between new players
         bool ended = false; // its end has come back
         runEnd end;
     };
@@ -71,6 +102,7 @@ private:
         std::vector<double> matchSeconds; // the finished matches
         std::size_t longestPairing = 0;
         double longestPairingRound = -1.0;
+        halfShare halves[kSpreadHalves];
     };
 
     row rowOf(std::size_t character) const;
@@ -86,6 +118,7 @@ private:
     std::vector<std::string> characters;
     std::vector<bool> shown;
     int seeds;
+    std::optional<newcomerTraits> corner;
     std::vector<pairing> pairings;
 };
 

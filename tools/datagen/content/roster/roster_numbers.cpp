@@ -40,13 +40,13 @@ const std::vector<FighterNumbers>& fighterNumbers()
         // at more than twice the story's health.
         {"Vlad", 0.364f, 138, 1010, 30, 580},
         {"Spectre", 0.72f, 123, 1030, 30, 600},
-        {"Weldy", 1.01f, 43, 1070, 30, 430},
+        {"Weldy", 1.01f, 30, 1070, 30, 430},
         {"Brask", 1.235f, 19, 790, 30, 520},
         {"Oleck", 1.235f, 100, 990, 30, 570},
         {"Giancarlo", 1.04f, 118, 1000, 30, 560},
         {"Johnny", 0.8f, 135, 990, 30, 600},
         {"Lilith", 0.53f, 247, 1270, 50, 900},
-        {"Mech", 0.96f, 27, 660, 30, 610},
+        {"Mech", 0.96f, 35, 660, 30, 610},
         // The allies and the bonus characters, whom the story never fights.
         {"Male", 3.152f, 89, 1270, 60, 420},
         {"Female", 1.679f, 15, 890, 30, 550},
@@ -59,18 +59,18 @@ const std::vector<FighterNumbers>& fighterNumbers()
         {"Zhevan", 3.23f, 39, 1000, 30, 470},
         // The stage crowds: the walking dead make the first stages, the
         // hounds, skulls, fiends and the great ghost come late and strike harder.
-        {"ZombieGuy", 0.15f, 164, 1260, 40, 480},
-        {"ZombieGal", 0.5f, 134, 1390, 40, 440},
-        {"FatZombie", 0.25f, 143, 1320, 40, 450},
-        {"MegaZombie", 1.25f, 120, 1480, 40, 360},
+        {"ZombieGuy", 0.15f, 190, 1260, 40, 480},
+        {"ZombieGal", 0.5f, 160, 1390, 40, 440},
+        {"FatZombie", 0.25f, 200, 1320, 40, 450},
+        {"MegaZombie", 1.25f, 135, 1480, 40, 360},
         {"ArmyGunner", 1.125f, 26, 850, 40, 700},
         {"ArmyShield", 1.125f, 68, 720, 40, 1090},
         {"Tank", 0.15f, 87, 1320, 40, 460},
         {"HellHound", 0.375f, 45, 1050, 40, 260},
-        {"HellSkull", 0.3125f, 159, 1150, 40, 480},
-        {"FiendM", 0.3125f, 43, 840, 40, 740},
+        {"HellSkull", 0.3125f, 105, 1150, 40, 480},
+        {"FiendM", 0.3125f, 55, 840, 40, 740},
         {"SadGhost", 0.1875f, 40, 880, 40, 260},
-        {"MegaGhost", 0.4375f, 27, 950, 30, 220},
+        {"MegaGhost", 0.4375f, 27, 850, 30, 220},
         // Stage pieces no one picks: the airship's door, the gas sprayer and
         // the breakable props.
         {"AirshipDoor", 0.9f, 0, 0, 0, 0},

@@ -1,0 +1,282 @@
+// The new players of the versus table: their traits drawn from the spread,
+// the same for the same match and within its ends; a corner read from the
+// command line; what the player model does with each trait; and a
+// character's worst and best half of the spread.
+#include "engine/clock.h"
+#include "fighter/fighter.h"
+#include "engine/gamepad.h"
+#include "tests/support/test_support.h"
+#include "tools/stagerun/report_options.h"
+#include "tools/stagerun/scripted_player.h"
+#include "tools/stagerun/versus_table.h"
+
+#include <gtest/gtest.h>
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+bool sameTraits(const newcomerTraits& a, const newcomerTraits& b)
+{
+    return a.reach == b.reach && a.pressesPerSecond == b.pressesPerSecond && a.favoured == b.favoured &&
+           a.movesAbout == b.movesAbout;
+}
+} // namespace
+
+TEST(NewcomerTraits, DrawsStayWithinTheSpreadRepeatForASeedAndReachEveryCorner)
+{
+    std::set<int> corners;
+    std::set<int> favoured;
+    double nearest = 10.0, farthest = -1.0, slowest = 10.0, fastest = -1.0;
+    int different = 0;
+    for (unsigned seed = 1; seed <= 2000; ++seed)
+    {
+        const newcomerTraits t = drawNewcomerTraits(seed);
+        SCOPED_TRACE(newcomerTraitsText(t));
+        ASSERT_TRUE(sameTraits(t, drawNewcomerTraits(seed))) << "seed " << seed;
+        ASSERT_GE(t.reach, kNearestReach);
+        ASSERT_LE(t.reach, kFarthestReach);
+        ASSERT_GE(t.pressesPerSecond, kSlowestPresses);
+        ASSERT_LE(t.pressesPerSecond, kFastestPresses);
+        ASSERT_GE(t.favoured, -1);
+        ASSERT_LE(t.favoured, 2);
+        nearest = std::min(nearest, t.reach);
+        farthest = std::max(farthest, t.reach);
+        slowest = std::min(slowest, t.pressesPerSecond);
+        fastest = std::max(fastest, t.pressesPerSecond);
+        favoured.insert(t.favoured);
+        const std::array<int, 4> halves = spreadHalvesOf(t);
+        corners.insert(halves[0] * 1000 + halves[1] * 100 + halves[2] * 10 + halves[3]);
+        different += !sameTraits(t, drawNewcomerTraits(seed + 1));
+    }
+    // The spread is covered to its ends, not bunched at one point.
+    EXPECT_LT(nearest, kNearestReach + 0.05);
+    EXPECT_GT(farthest, kFarthestReach - 0.05);
+    EXPECT_LT(slowest, kSlowestPresses + 0.2);
+    EXPECT_GT(fastest, kFastestPresses - 0.2);
+    EXPECT_EQ(favoured.size(), 4u);
+    EXPECT_EQ(corners.size(), 16u) << "every corner, one end of each trait";
+    EXPECT_GT(different, 1900);
+}
+
+TEST(NewcomerTraits, APointLiesInOneHalfOfEachTrait)
+{
+    struct Case
+    {
+        newcomerTraits traits;
+        const char* halves;
+    };
+    const Case cases[] = {
+        {{0.0, 2.0, -1, false}, "near, slow, even, still"},
+        {{1.25, 6.0, 2, true}, "far, fast, one button, moving"},
+        {{0.62, 4.0, 0, false}, "near, slow, one button, still"},
+        {{0.63, 4.1, -1, true}, "far, fast, even, moving"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string names;
+        for (int half : spreadHalvesOf(c.traits))
+            names += (names.empty() ? "" : ", ") + std::string(spreadHalfName(half));
+        EXPECT_EQ(names, c.halves) << newcomerTraitsText(c.traits);
+    }
+}
+
+TEST(NewcomerTraits, TheCommandLineNamesEveryTraitWithinTheSpread)
+{
+    struct Case
+    {
+        const char* text;
+        bool good;
+        newcomerTraits read;
+    };
+    const Case cases[] = {
+        {"reach=1.25,presses=6,buttons=C,moves=yes", true, {1.25, 6.0, 2, true}},
+        {"moves=no,buttons=even,presses=2,reach=0", true, {0.0, 2.0, -1, false}},
+        {"reach=0.5,presses=3.5,buttons=A,moves=no", true, {0.5, 3.5, 0, false}},
+        {"reach=0.5,presses=3.5,buttons=A", false, {}},            // a trait left out
+        {"reach=1.5,presses=3,buttons=A,moves=no", false, {}},     // out of reach by more than a little
+        {"reach=0.5,presses=7,buttons=A,moves=no", false, {}},     // faster than the spread
+        {"reach=0.5,presses=3x,buttons=A,moves=no", false, {}},    // not a number
+        {"reach=0.5,presses=3,buttons=D,moves=no", false, {}},     // no such button
+        {"reach=0.5,presses=3,buttons=A,moves=maybe", false, {}},
+        {"reach=0.5,presses=3,buttons=A,moves=no,speed=2", false, {}},
+        {"", false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        newcomerTraits t{0.3, 3.3, 1, true};
+        ASSERT_EQ(parseNewcomerTraits(c.text, t), c.good);
+        if (c.good)
+        {
+            EXPECT_TRUE(sameTraits(t, c.read)) << newcomerTraitsText(t);
+            // What it prints reads back the same.
+            newcomerTraits again;
+            ASSERT_TRUE(parseNewcomerTraits(newcomerTraitsText(t), again));
+            EXPECT_TRUE(sameTraits(t, again));
+        }
+        else
+            EXPECT_TRUE(sameTraits(t, {0.3, 3.3, 1, true})) << "a refused text changes nothing";
+    }
+}
+
+// A corner given on the report's command line is what every newcomer match
+// of the table is played at; without one each match draws its own, the same
+// whichever characters the table holds, and the practised table has none.
+TEST(NewcomerTraits, TheTableHandsEachMatchItsKindOfPlayer)
+{
+    const char* argv[] = {"quillfen_balance", "data", "--newcomer", "reach=1.1,presses=2.5,buttons=B,moves=yes"};
+    reportOptions options;
+    ASSERT_TRUE(parseReportOptions(4, const_cast<char**>(argv), options));
+    ASSERT_TRUE(options.newcomer);
+    const std::vector<std::string> roster = {"Nick", "Vlad", "Andy"};
+    for (const reportRun& r : versusTable(playerModel::Newcomer, roster, {}, 2, options.newcomer).runs())
+    {
+        ASSERT_TRUE(r.traits);
+        EXPECT_TRUE(sameTraits(*r.traits, {1.1, 2.5, 1, true})) << newcomerTraitsText(*r.traits);
+    }
+
+    std::map<std::string, newcomerTraits> drawn;
+    for (const reportRun& r : versusTable(playerModel::Newcomer, roster, {}, 2).runs())
+    {
+        ASSERT_TRUE(r.traits);
+        const std::string match = r.player + " " + r.opponent + " " + std::to_string(r.seed);
+        EXPECT_TRUE(sameTraits(*r.traits, drawNewcomerTraits(newcomerTraitsSeed(r.player, r.opponent, r.seed))));
+        drawn.emplace(match, *r.traits);
+    }
+    ASSERT_EQ(drawn.size(), 12u);
+    // Two sides of one pairing, and two seeds of one side, are two kinds of player.
+    EXPECT_FALSE(sameTraits(drawn.at("Nick Vlad 1"), drawn.at("Vlad Nick 1")));
+    EXPECT_FALSE(sameTraits(drawn.at("Nick Vlad 1"), drawn.at("Nick Vlad 2")));
+    for (const reportRun& r : versusTable(playerModel::Newcomer, roster, {"Andy"}, 2).runs())
+        EXPECT_TRUE(sameTraits(*r.traits, drawn.at(r.player + " " + r.opponent + " " + std::to_string(r.seed))));
+    for (const reportRun& r : versusTable(playerModel::Scripted, roster, {}, 1).runs())
+        EXPECT_FALSE(r.traits);
+
+    const char* bad[] = {"quillfen_balance", "data", "--newcomer", "reach=1.1,presses=9,buttons=B,moves=yes"};
+    EXPECT_FALSE(parseReportOptions(4, const_cast<char**>(bad), options));
+}
+
+TEST(NewcomerTraits, WorstAndBestHalfOverTheHalvesThatHoldEnoughMatches)
+{
+    halfShare halves[kSpreadHalves];
+    EXPECT_FALSE(worstAndBestHalf(halves)) << "no half holds a match";
+    auto set = [&](int h, int won, int matches) { halves[h] = {h, won, matches}; };
+    set(0, 0, kLeastHalfMatches - 1); // too few to tell, however it went
+    set(1, kLeastHalfMatches - 1, kLeastHalfMatches - 1);
+    EXPECT_FALSE(worstAndBestHalf(halves));
+    set(2, 10, 20);                // 50%
+    set(3, 8, 24);                 // 33%
+    set(4, 12, 18);                // 67%
+    set(5, 4, 4 * kLeastHalfMatches); // the worst by share, not by wins
+    set(7, 20, 30);                // 67%, as much as half 4: the first kept
+    const auto ends = worstAndBestHalf(halves);
+    ASSERT_TRUE(ends);
+    EXPECT_EQ(ends->first.half, 5);
+    EXPECT_EQ(ends->second.half, 4);
+}
+
+namespace
+{
+// A newcomer with traits one on one against a still opponent with no frames
+// (so the gap between them is the gap between their anchors, and its blows'
+// reach is the plain newcomer's 30 px), for a minute of game time.
+struct PressesSeen
+{
+    int presses[3] = {0, 0, 0}; // A, B, C
+    int jumps = 0;
+    int framesBackingOff = 0;
+    int total() const { return presses[0] + presses[1] + presses[2]; }
+};
+
+PressesSeen playAgainstAPost(const newcomerTraits& traits, int gap, unsigned seed = 7)
+{
+    testing_support::drainQueue();
+    gamePad pad;
+    pad.keyA = SDLK_a;
+    pad.keyB = SDLK_s;
+    pad.keyC = SDLK_d;
+    pad.keyLeft = SDLK_LEFT;
+    pad.keyRight = SDLK_RIGHT;
+    pad.keyUp = SDLK_UP;
+    pad.keyDown = SDLK_DOWN;
+    Fighter me, post;
+    me.hp = me.maxHP = post.hp = post.maxHP = 1000;
+    me.x = 100;
+    post.x = 100 + gap;
+    me.dir = true;
+    PressesSeen seen;
+    setTestClock(1000);
+    {
+        scriptedPlayer player(&me, &pad, &post, playerModel::Newcomer, seed);
+        player.setTraits(traits);
+        for (int frame = 0; frame < 60 * 30; ++frame)
+        {
+            advanceTestClock(33);
+            player.step();
+            // The post does not move, so the player's walking is seen on its keys alone.
+            seen.framesBackingOff += SDL_GetKeyState(nullptr)[SDLK_LEFT] != 0;
+            SDL_Event e;
+            while (SDL_PollEvent(&e))
+                if (e.type == SDL_KEYDOWN)
+                {
+                    const int key = e.key.keysym.sym;
+                    seen.presses[0] += key == SDLK_a;
+                    seen.presses[1] += key == SDLK_s;
+                    seen.presses[2] += key == SDLK_d;
+                    seen.jumps += key == SDLK_UP;
+                }
+        }
+    }
+    releaseTestClock();
+    return seen;
+}
+} // namespace
+
+class NewcomerTraitsPlayed : public ::testing::Test
+{
+protected:
+    SDL_Surface* screen = testing_support::openTestVideo();
+};
+
+TEST_F(NewcomerTraitsPlayed, EachTraitShowsInWhatItPresses)
+{
+    // Reach: 30 px blows; 20 px away is beyond touching, within the tip.
+    EXPECT_EQ(playAgainstAPost({0.0, 4.0, -1, false}, 20).total(), 0) << "touching only";
+    EXPECT_GT(playAgainstAPost({1.0, 4.0, -1, false}, 20).total(), 0);
+    EXPECT_EQ(playAgainstAPost({1.0, 4.0, -1, false}, 40).total(), 0) << "past its blows' tip";
+    EXPECT_GT(playAgainstAPost({1.25, 4.0, -1, false}, 40).total(), 0) << "a little out of reach";
+
+    // Pace: about its rate over the minute.
+    struct Pace
+    {
+        double perSecond;
+    };
+    for (const Pace p : {Pace{2.0}, Pace{4.0}, Pace{6.0}})
+    {
+        const int presses = playAgainstAPost({0.5, p.perSecond, -1, false}, 10).total();
+        EXPECT_NEAR(presses / 60.0, p.perSecond, 0.15 * p.perSecond) << p.perSecond << " a second";
+    }
+
+    // Buttons: a favoured one takes most presses; even, each about a third.
+    for (int favoured = 0; favoured < 3; ++favoured)
+    {
+        const PressesSeen seen = playAgainstAPost({0.5, 6.0, favoured, false}, 10);
+        EXPECT_NEAR(static_cast<double>(seen.presses[favoured]) / seen.total(), kFavouredShare, 0.08)
+            << "button " << favoured;
+    }
+    const PressesSeen even = playAgainstAPost({0.5, 6.0, -1, false}, 10);
+    for (int b = 0; b < 3; ++b)
+        EXPECT_NEAR(static_cast<double>(even.presses[b]) / even.total(), 1.0 / 3.0, 0.08) << "button " << b;
+
+    // Moving about: jumps in and steps back now and then; still, never.
+    const PressesSeen still = playAgainstAPost({0.5, 4.0, -1, false}, 10);
+    EXPECT_EQ(still.jumps, 0);
+    EXPECT_EQ(still.framesBackingOff, 0);
+    const PressesSeen moving = playAgainstAPost({0.5, 4.0, -1, true}, 10);
+    EXPECT_GT(moving.jumps, 3);
+    EXPECT_GT(moving.framesBackingOff, 20);
+}
