@@ -64,8 +64,8 @@ const Log kWholeRun = {
     "Lv5 elevatorBattle", "SingleBoss(Giancarlo, 5000, 100) towerTop",
     "Lv6 ToTheNavy",      "SingleBoss(Spectre, 5000, 100) burningNavy",
     "Lv7 airship",        "SingleBoss(Mech, 6000, 100) airshipHangar",
-    "Lv8 HellRoad",       "SingleBoss(Johnny, 5000, 100) darkStreet",
-    "Lv9 finalRun",       "SingleBoss(Lilith, 5200, 100) destroyedStreet",
+    "Lv8 HellRoad",       "SingleBoss(Johnny, 7000, 100) darkStreet",
+    "Lv9 finalRun",       "SingleBoss(Lilith, 10000, 100) destroyedStreet",
     "Credits credits",
 };
 
