@@ -36,5 +36,5 @@ constexpr arcadeBoss kArcadeBosses[] = {
     {"Vlad", 2000, 100, "borderStreetNight"}, {"Spectre", 2000, 100, "burningBase"},
     {"Weldy", 4000, 100, "trainBattle"},      {"Giancarlo", 5000, 100, "towerTop"},
     {"Spectre", 5000, 100, "burningNavy"},    {"Mech", 6000, 100, "airshipHangar"},
-    {"Johnny", 5000, 100, "darkStreet"},      {"Lilith", 5200, 100, "destroyedStreet"},
+    {"Johnny", 7000, 100, "darkStreet"},      {"Lilith", 10000, 100, "destroyedStreet"},
 };
