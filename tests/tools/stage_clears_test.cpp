@@ -6,6 +6,7 @@
 #include "control/beat_em_up_control.h"
 #include "engine/globals.h"
 #include "fighter/fighter.h"
+#include "fighter/move_set.h"
 #include "screens/beat_em_up_stage.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/generated_tree_run.h"
@@ -132,7 +133,10 @@ TEST_P(StageClear, TheScriptedNickClearsIt)
     EXPECT_EQ(r.winner, 1);
     EXPECT_GT(r.segmentCount, 0);
     EXPECT_EQ(r.segmentsReached, r.segmentCount);
-    EXPECT_EQ(r.enemiesDown, r.enemyCount);
+    // Every enemy the stage waits on is down; a wave it does not wait on (Lv2's
+    // hounds from behind) may still be on its way when the stage ends.
+    EXPECT_GT(r.waitedOnCount, 0);
+    EXPECT_EQ(r.waitedOnDown, r.waitedOnCount);
     EXPECT_LT(r.gameMs, 10u * 60u * 1000u) << "ten minutes of game time";
     std::printf("%s: game time %.1f s, enemies down %d of %d, built in %.0f ms\n", c.name, r.gameMs / 1000.0,
                 r.enemiesDown, r.enemyCount, r.buildMs);
@@ -144,31 +148,37 @@ INSTANTIATE_TEST_SUITE_P(GeneratedTree, StageClear, ::testing::ValuesIn(kClears)
 
 namespace
 {
-// Which specials a fighter the scripted player plays should start, and which never.
+// Which specials a fighter the scripted player plays should start, and which
+// never, with its weapon at a level (3, arcade's and versus's way: all
+// unlocked; lower, as the story locks a weapon's later specials).
 struct SpecialUse
 {
+    const char* name;
     const char* player;
     std::vector<std::string> started;
     std::vector<std::string> never;
+    int weaponLevel = 3;
 };
 
 void PrintTo(const SpecialUse& u, std::ostream* os)
 {
-    *os << u.player;
+    *os << u.name;
 }
 
 const SpecialUse kSpecialUses[] = {
     // A boss and an ally save their power for the fury: their rush costs less
     // and would spend it first.
-    {"Vlad", {"fury"}, {"rushStrike"}},
-    {"Male", {"fury"}, {"rushStrike"}},
+    {"Vlad", "Vlad", {"fury"}, {"rushStrike"}},
+    {"Male", "Male", {"fury"}, {"rushStrike"}},
     // A crowd whose spit costs less saves for its fury too.
-    {"HellSkull", {"fury"}, {"spit"}},
+    {"HellSkull", "HellSkull", {"fury"}, {"spit"}},
     // The whip has no lunge: it saves its power for its dearest special, its
     // finisher, and spends none on the cheaper one a level earlier unlocks.
-    {"NickWhip", {"StormCloudLv3"}, {"ThunderStruckLv2"}},
-    // Nick's sword keeps its lunge.
-    {"Nick", {"ImpaleStrike"}, {}},
+    {"NickWhip", "NickWhip", {"StormCloudLv3"}, {"ThunderStruckLv2"}},
+    // Nick's sword spends on his lunge until his third level unlocks the
+    // finisher that the same command throws, and then saves for that.
+    {"NickSwordBeforeItsThirdLevel", "Nick", {"ImpaleStrike"}, {"ImpaleStrikeUltraLv3"}, 2},
+    {"NickSwordAtItsThirdLevel", "Nick", {"ImpaleStrikeUltraLv3"}, {"ImpaleStrike"}},
 };
 
 class SpecialsSpent : public GeneratedTreeRun, public ::testing::WithParamInterface<SpecialUse>
@@ -190,8 +200,12 @@ TEST_P(SpecialsSpent, TheScriptedPlayerSpendsPowerOnTheFightersOwnSpecials)
     o.timeLimitMs = 90u * 1000u;
     std::map<std::string, int> starts;
     std::string last;
+    bool locked = false;
     o.everyFrame = [&](beatEmUpStageBase& stage)
     {
+        if (!locked && stage.player->fighter->moves)
+            stage.player->fighter->moves->lockMoves(u.weaponLevel);
+        locked = true;
         const std::string now = stage.player->fighter->returnMoveName();
         if (now != last)
             ++starts[now];
@@ -210,4 +224,4 @@ TEST_P(SpecialsSpent, TheScriptedPlayerSpendsPowerOnTheFightersOwnSpecials)
 
 INSTANTIATE_TEST_SUITE_P(GeneratedTree, SpecialsSpent, ::testing::ValuesIn(kSpecialUses),
                          [](const ::testing::TestParamInfo<SpecialUse>& info)
-                         { return std::string(info.param.player); });
+                         { return std::string(info.param.name); });

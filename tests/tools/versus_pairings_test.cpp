@@ -34,9 +34,9 @@ void PrintTo(const Pairing& p, std::ostream* os)
 // Nick's sword against a story boss and a stage crowd, the bat against an
 // ally, a second weapon against a boss, a boss against an ally and two crowds:
 // each kind of number the roster's balance sets. Not every pairing is even: on
-// the tree as this was written the sad ghost beat Nick's sword and the bat beat
-// Male in five of the six matches, the whip beat Lilith and the tank the hound
-// in four, and Nick against Vlad and Spectre against Rigby went three all.
+// the tree as this was written the sad ghost beat Nick's sword in five of the
+// six matches, the bat Male, the whip Lilith, the tank the hound and Rigby
+// Spectre in four, and Nick against Vlad went three all.
 //
 // Six matches are too few to ask more of a pairing than that neither side is
 // shut out: even a truly even pairing leaves one side one win or none about one
@@ -48,7 +48,7 @@ const Pairing kPairings[] = {
     // brawler Tavin, both kicking short, played from a little out of reach
     // by a slow presser of every button (the gauntlets won three of six); the
     // bat against Male played up close by a fast one leaning on the heavy and
-    // moving about (the bat won five).
+    // moving about (the bat won four).
     {"NickGauntlets", "Tavin", "reach=1.25,presses=2,buttons=even,moves=no"},
     {"NickBBBat", "Male", "reach=0,presses=6,buttons=C,moves=yes"},
 };

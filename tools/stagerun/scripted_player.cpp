@@ -136,18 +136,21 @@ bool isGroundSpecial(const moveInfo& m)
            m.condition.find("ground = true") != std::string::npos;
 }
 
-// A weapon's own ground special, for a form without Nick's lunge: the dearest
-// unlocked one, which the player saves its power for; the later of equals,
-// since a weapon level unlocks its specials in order. Null for Nick's own
-// sword, or when there is none.
+// A weapon's own ground special: the dearest unlocked one, which the player
+// saves its power for; the later of equals, since a weapon level unlocks its
+// specials in order. Nick's own sword spends on his lunge and his sweep
+// (BloodBath, ImpaleStrike) until his level 3 unlocks a dearer one, his
+// finisher, which a practised player saves for. Null when there is none.
 const moveInfo* ownGroundSpecial(const Fighter* f)
 {
-    if (!f->moves || f->moves->findMove("ImpaleStrike"))
+    if (!f->moves)
         return nullptr;
     const moveInfo* best = nullptr;
     for (const auto& m : f->moves->moves)
         if (isGroundSpecial(*m) && (!best || m->energyUsage >= best->energyUsage))
             best = m.get();
+    if (best && f->moves->findMove("ImpaleStrike") && best->energyUsage <= kSpecialCost)
+        return nullptr;
     return best;
 }
 } // namespace

@@ -344,8 +344,20 @@ stageRunResult runStage(SDL_Surface* screen, const stageRunOptions& o)
     r.cleared = r.finished && r.winner == 1;
     r.segmentCount = script->numSegments;
     r.enemyCount = script->numEnemies;
+    std::set<int> waitedOn;
+    for (int s = 0; s < script->numSegments; ++s)
+        if (auto* monitor = dynamic_cast<beatEmUpSegMonitorWave*>(script->segments[s]))
+            waitedOn.insert(monitor->wave);
     for (int i = 0; i < script->numEnemies; ++i)
-        r.enemiesDown += script->enemies[i].fighter && script->enemies[i].fighter->hp < 1 ? 1 : 0;
+    {
+        const bool down = script->enemies[i].fighter && script->enemies[i].fighter->hp < 1;
+        r.enemiesDown += down ? 1 : 0;
+        if (waitedOn.count(script->enemyAI[i].waveId))
+        {
+            ++r.waitedOnCount;
+            r.waitedOnDown += down ? 1 : 0;
+        }
+    }
     playerParticles.removeAll();
     enemyParticles.removeAll();
     return r;

@@ -47,6 +47,11 @@ struct stageRunResult
     int segmentCount = 0;
     int enemiesDown = 0;
     int enemyCount = 0;
+    // The enemies of the waves the stage waits on before it goes on, and how
+    // many of them are down; a wave no step waits on may still be walking
+    // up when the stage ends.
+    int waitedOnDown = 0;
+    int waitedOnCount = 0;
     double buildMs = 0.0;
     Uint32 gameMs = 0;
 };

@@ -205,11 +205,14 @@ CharacterSpec nick()
     const Kit k = poses(s, o.fighting);
     const std::string sw = soundName(s.name, "Swing"), sh = soundName(s.name, "Shout");
     // Ultra first: while it is locked its command is "zzz" and Impale Strike answers.
+    // One lunge that runs the blade through and throws him down: a fighter
+    // reeling from a blow cannot be struck again, so blows a few frames apart
+    // would land only the first.
+    Key impale = strikeKey(k.lunge, 40, 1, Strike::WeaponN, 44, 3);
+    impale.reachOut = 36.0f;
     s.moves.push_back(row(moveDef("ImpaleStrikeUltraLv3", "",
-                                  {key(k.g, 30), face(key(k.sink, 70, 1), "faceShout"),
-                                   step(snd(strikeKey(k.lunge, 40, 1, Strike::WeaponN, 14, 3), sh), 12),
-                                   step(strikeKey(k.lunge, 40, 0, Strike::WeaponN, 14, 3), 12),
-                                   step(strikeKey(k.rise, 50, 1, Strike::WeaponN, 16, 3), 2), key(k.rise, 80),
+                                  {key(k.g, 30), face(key(k.sink, 70, 1), "faceShout"), step(snd(impale, sh), 12),
+                                   step(key(k.lunge, 40), 12), step(key(k.rise, 50, 1), 2), key(k.rise, 80),
                                    key(k.g, 60, 2)}),
                           "DRA", 4, kGround, "ML"));
     s.moves.push_back(row(moveDef("ImpaleStrike", "",
