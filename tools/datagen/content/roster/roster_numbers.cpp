@@ -68,7 +68,7 @@ const std::vector<FighterNumbers>& fighterNumbers()
         {"ArmyGunner", 1.125f, 26, 920, 40, 700},
         {"ArmyShield", 1.125f, 68, 720, 40, 1090},
         {"Tank", 0.15f, 87, 1320, 40, 460},
-        {"HellHound", 0.375f, 45, 920, 40, 260},
+        {"HellHound", 0.375f, 45, 1050, 40, 260},
         {"HellSkull", 0.3125f, 105, 1150, 40, 480},
         {"FiendM", 0.3125f, 65, 960, 40, 740},
         {"SadGhost", 0.1875f, 40, 880, 40, 260},
