@@ -15,6 +15,7 @@
 #include "fighter/input_checker.h"
 #include "fighter/particles.h"
 #include "fighter/target.h"
+#include "tests/support/test_support.h"
 #include "tests/support/character_fixture.h"
 
 class moveInfo;
@@ -148,9 +149,7 @@ public:
     gamePad pad;
 };
 
-// A keyboard pad: A 'a', B 's', C 'd', the arrow keys, pause 'p';
-// joystick buttons 0, 1, 2 and pause 9 (joystickIndex -1: keyboard).
-gamePad keyboardPad();
+using testing_support::keyboardPad;
 
 SDL_Event keyDownEvent(SDLKey key);
 SDL_Event joyButtonEvent(int joystick, int button);

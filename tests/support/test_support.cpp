@@ -467,4 +467,25 @@ RequiredTestClock::~RequiredTestClock()
     releaseTestClock();
 }
 
+gamePad keyboardPad()
+{
+    gamePad pad;
+    pad.keyA = SDLK_a;
+    pad.keyB = SDLK_s;
+    pad.keyC = SDLK_d;
+    pad.keyLeft = SDLK_LEFT;
+    pad.keyRight = SDLK_RIGHT;
+    pad.keyUp = SDLK_UP;
+    pad.keyDown = SDLK_DOWN;
+    pad.keyPause = SDLK_p;
+    pad.joystickIndex = -1;
+    pad.buttonA = 0;
+    pad.buttonB = 1;
+    pad.buttonC = 2;
+    pad.buttonPause = 9;
+    pad.xAxisCentred = true;
+    pad.yAxisCentred = true;
+    return pad;
+}
+
 } // namespace testing_support

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/gamepad.h"
 #include "engine/platform.h"
 
 namespace testing_support
@@ -200,5 +201,9 @@ public:
     RequiredTestClock(const RequiredTestClock&) = delete;
     RequiredTestClock& operator=(const RequiredTestClock&) = delete;
 };
+
+// A keyboard pad: A 'a', B 's', C 'd', the arrow keys, pause 'p';
+// joystick buttons 0, 1, 2 and pause 9 (joystickIndex -1: keyboard).
+gamePad keyboardPad();
 
 } // namespace testing_support

@@ -195,14 +195,7 @@ struct PressesSeen
 PressesSeen playAgainstAPost(const newcomerTraits& traits, int gap, unsigned seed = 7)
 {
     testing_support::drainQueue();
-    gamePad pad;
-    pad.keyA = SDLK_a;
-    pad.keyB = SDLK_s;
-    pad.keyC = SDLK_d;
-    pad.keyLeft = SDLK_LEFT;
-    pad.keyRight = SDLK_RIGHT;
-    pad.keyUp = SDLK_UP;
-    pad.keyDown = SDLK_DOWN;
+    const gamePad pad = testing_support::keyboardPad();
     Fighter me, post;
     me.hp = me.maxHP = post.hp = post.maxHP = 1000;
     me.x = 100;
