@@ -330,6 +330,31 @@ TEST_F(Roster, AHeavyReachesDownPastAHoundsBack)
     }
 }
 
+// How far in front of its anchor a move's striking frames reach, at their furthest.
+int furthestReach(const CSpriteBase& sheet)
+{
+    int furthest = std::numeric_limits<int>::min();
+    for (int i = 0; i < sheet.frameCount(); ++i)
+    {
+        const CSpriteFrame* f = sheet.normalFrame(i);
+        if (f->damage > 0)
+            furthest = std::max(furthest, f->dmgX2 - f->anchorX);
+    }
+    return furthest;
+}
+
+// The sword's Ultra is the impaling lunge run on through: from the same lunge
+// its blow reaches well past where Impale Strike's blade ends.
+TEST_F(Roster, TheImpalingUltraReachesPastTheBlade)
+{
+    Driven nick("Nick", screen);
+    const moveInfo* lunge = nick.data->moves->findMove("ImpaleStrike");
+    const moveInfo* ultra = nick.data->moves->findMove("ImpaleStrikeUltraLv3");
+    ASSERT_NE(lunge, nullptr);
+    ASSERT_NE(ultra, nullptr);
+    EXPECT_GE(furthestReach(ultra->sheet) - furthestReach(lunge->sheet), 30);
+}
+
 struct Row
 {
     std::string move;

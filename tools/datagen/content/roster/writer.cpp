@@ -103,6 +103,10 @@ Box strikeBox(const PlannedFrame& f, const Hot& h, const Style& st)
     case Strike::WeaponF:
         if (!b.empty() && !h.body.empty() && b.x0 > h.body.x1)
             b.add(Vec2{h.body.x1 - 4.0f, (b.y0 + b.y1) * 0.5f});
+        // A blow that carries on past its tip (a lunge's thrust, a punch's
+        // blast) reaches that much further forward.
+        if (!b.empty())
+            b.x1 += f.reachOut;
         break;
     default:
         break;
