@@ -330,6 +330,41 @@ TEST_F(Roster, AHeavyReachesDownPastAHoundsBack)
     }
 }
 
+// How far above its feet a move's striking frames reach, at their highest.
+int highestBlowAboveFeet(const CSpriteBase& sheet)
+{
+    int highest = std::numeric_limits<int>::min();
+    for (int i = 0; i < sheet.frameCount(); ++i)
+    {
+        const CSpriteFrame* f = sheet.normalFrame(i);
+        if (f->damage > 0)
+            highest = std::max(highest, f->anchorY - f->dmgY1);
+    }
+    return highest;
+}
+
+// The tank's ram and the heavy and fury shaped from it strike with the bow's
+// whole front: the great ghost, which floats highest, is in reach of them.
+TEST_F(Roster, TheTanksRamReachesUpToAFloatingGhost)
+{
+    Driven ghost("MegaGhost", screen);
+    const CSpriteBase* floating = ghost.data->anims->returnAnimation("standing");
+    ASSERT_NE(floating, nullptr);
+    // It bobs: the underside at the top of its bob.
+    int underside = std::numeric_limits<int>::min();
+    for (int i = 0; i < floating->frameCount(); ++i)
+        underside = std::max(underside, floating->normalFrame(i)->anchorY - floating->normalFrame(i)->colY2);
+    ASSERT_GT(underside, 0);
+    Driven tank("Tank", screen);
+    for (const char* name : {"ram", "heavy", "fury"})
+    {
+        SCOPED_TRACE(name);
+        const moveInfo* m = tank.data->moves->findMove(name);
+        ASSERT_NE(m, nullptr);
+        EXPECT_GE(highestBlowAboveFeet(m->sheet), underside + 8) << "the ghost floats " << underside << " px up";
+    }
+}
+
 // How far in front of its anchor a move's striking frames reach, at their furthest.
 int furthestReach(const CSpriteBase& sheet)
 {
@@ -353,6 +388,22 @@ TEST_F(Roster, TheImpalingUltraReachesPastTheBlade)
     ASSERT_NE(lunge, nullptr);
     ASSERT_NE(ultra, nullptr);
     EXPECT_GE(furthestReach(ultra->sheet) - furthestReach(lunge->sheet), 30);
+}
+
+// A rifle's butt stroke is driven out as far as the kick that follows it, so
+// a soldier or Rigby pressing A a step off lands it and not only the kick.
+TEST_F(Roster, ARiflesButtReachesAsFarAsTheKickAfterIt)
+{
+    for (const char* name : {"ArmyGunner", "Rigby"})
+    {
+        SCOPED_TRACE(name);
+        Driven gunner(name, screen);
+        const moveInfo* butt = gunner.data->moves->findMove("buttStrike");
+        const moveInfo* kick = gunner.data->moves->findMove("bootKick");
+        ASSERT_NE(butt, nullptr);
+        ASSERT_NE(kick, nullptr);
+        EXPECT_GE(furthestReach(butt->sheet), furthestReach(kick->sheet));
+    }
 }
 
 struct Row

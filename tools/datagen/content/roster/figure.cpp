@@ -1238,8 +1238,10 @@ void drawTank(const Style& st, const Pose& p, Drawing& d, Hot& hot)
     hot.muzzle = pivot + u * (82.0f - recoil);
     hot.gripN = pivot;
     hot.tipN = hot.muzzle;
-    hot.gripF = f(60.0f, -40.0f);
-    hot.tipF = f(90.0f, -30.0f);  // the ram at the front
+    // The ram is the bow's whole front, from the turret down to the
+    // treads: it strikes whatever stands or floats before the bow.
+    hot.gripF = f(52.0f, -100.0f);
+    hot.tipF = f(90.0f, -10.0f);
     hot.handN = f(76.0f, -53.0f); // the machine gun
     hot.handF = hot.handN;
     hot.head = f(0.0f, -72.0f);

@@ -924,6 +924,9 @@ void gunnerArsenal(const Ctx& c, std::vector<MoveDef>& m)
                            hit(butt, 50, 1, cannon ? Strike::WeaponN : Strike::HandF, c.dmg(6), c.ht(1)),
                            mk(butt, 40), mk(g, 40, 1)};
     b1[1].sound = c.snd("Swing");
+    // A rifle's butt is driven out past the hands, as far as the kick after it.
+    const float buttReach = cannon ? 0.0f : 14.0f;
+    b1[1].reachOut = buttReach;
     m.push_back(attack("buttStrike", "A", b1, AiKind::Ground, "S", kGround));
     Pose kick = g;
     kick.footN = {0.9f, -0.5f};
@@ -968,6 +971,7 @@ void gunnerArsenal(const Ctx& c, std::vector<MoveDef>& m)
                            hit(lowButt, 60, 1, cannon ? Strike::WeaponN : Strike::HandF, c.dmg(6), c.ht(2)),
                            mk(cr, 50, 1)};
     lb[1].sound = c.snd("Swing");
+    lb[1].reachOut = buttReach;
     m.push_back(attack("lowStrike", "DA", lb, AiKind::Duck, "S", kGround));
     // Air: a downward shot and a stomp.
     Pose air = airborne(c, false);

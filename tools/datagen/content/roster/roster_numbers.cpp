@@ -52,7 +52,7 @@ const std::vector<FighterNumbers>& fighterNumbers()
         // The allies and the bonus characters, whom the story never fights.
         {"Male", 3.152f, 100, 1270, 60, 420},
         {"Female", 1.679f, 15, 890, 30, 550},
-        {"Rigby", 2.377f, 22, 900, 30, 430},
+        {"Rigby", 2.377f, 15, 850, 30, 520},
         {"Andy", 3.045f, 72, 1240, 60, 450},
         {"Vellin", 3.19f, 40, 1000, 30, 480},
         {"Tavin", 1.474f, 22, 850, 30, 560},
