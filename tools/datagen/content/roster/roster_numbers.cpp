@@ -58,7 +58,7 @@ const std::vector<FighterNumbers>& fighterNumbers()
         {"Tavin", 1.474f, 22, 850, 30, 560},
         {"Merrowby", 3.153f, 81, 1320, 60, 400},
         {"Dravenholt", 2.61f, 42, 1030, 30, 450},
-        {"Zhevan", 3.23f, 39, 1000, 30, 470},
+        {"Zhevan", 3.23f, 39, 1000, 30, 530},
         // The stage crowds: the walking dead make the first stages, the
         // hounds, skulls, fiends and the great ghost come late and strike harder.
         {"ZombieGuy", 0.15f, 190, 1260, 40, 480},
@@ -68,7 +68,7 @@ const std::vector<FighterNumbers>& fighterNumbers()
         {"ArmyGunner", 1.125f, 26, 920, 40, 700},
         {"ArmyShield", 1.125f, 68, 720, 40, 1090},
         {"Tank", 0.15f, 87, 1320, 40, 460},
-        {"HellHound", 0.375f, 45, 1050, 40, 260},
+        {"HellHound", 0.375f, 42, 1080, 40, 270},
         {"HellSkull", 0.3125f, 105, 1150, 40, 480},
         {"FiendM", 0.3125f, 65, 960, 40, 740},
         {"SadGhost", 0.1875f, 40, 880, 40, 260},
