@@ -66,7 +66,7 @@ const std::vector<FighterNumbers>& fighterNumbers()
         {"FatZombie", 0.25f, 200, 1320, 40, 450},
         {"MegaZombie", 1.25f, 135, 1480, 40, 360},
         {"ArmyGunner", 1.125f, 26, 920, 40, 700},
-        {"ArmyShield", 1.125f, 68, 720, 40, 1090},
+        {"ArmyShield", 1.125f, 68, 760, 40, 1090},
         {"Tank", 0.15f, 87, 1320, 40, 460},
         {"HellHound", 0.375f, 42, 1080, 40, 270},
         {"HellSkull", 0.3125f, 105, 1150, 40, 480},
