@@ -330,17 +330,24 @@ TEST_F(Roster, AHeavyReachesDownPastAHoundsBack)
     }
 }
 
-// How far above its feet a move's striking frames reach, at their highest.
-int highestBlowAboveFeet(const CSpriteBase& sheet)
+// The most of `measure` over a sheet's frames, or over its striking frames only.
+template <typename Measure>
+int mostOverFrames(const CSpriteBase& sheet, bool blowsOnly, Measure measure)
 {
-    int highest = std::numeric_limits<int>::min();
+    int most = std::numeric_limits<int>::min();
     for (int i = 0; i < sheet.frameCount(); ++i)
     {
         const CSpriteFrame* f = sheet.normalFrame(i);
-        if (f->damage > 0)
-            highest = std::max(highest, f->anchorY - f->dmgY1);
+        if (!blowsOnly || f->damage > 0)
+            most = std::max(most, measure(*f));
     }
-    return highest;
+    return most;
+}
+
+// How far above its feet a move's striking frames reach, at their highest.
+int highestBlowAboveFeet(const CSpriteBase& sheet)
+{
+    return mostOverFrames(sheet, true, [](const CSpriteFrame& f) { return f.anchorY - f.dmgY1; });
 }
 
 // The tank's ram and the heavy and fury shaped from it strike with the bow's
@@ -351,9 +358,8 @@ TEST_F(Roster, TheTanksRamReachesUpToAFloatingGhost)
     const CSpriteBase* floating = ghost.data->anims->returnAnimation("standing");
     ASSERT_NE(floating, nullptr);
     // It bobs: the underside at the top of its bob.
-    int underside = std::numeric_limits<int>::min();
-    for (int i = 0; i < floating->frameCount(); ++i)
-        underside = std::max(underside, floating->normalFrame(i)->anchorY - floating->normalFrame(i)->colY2);
+    const int underside =
+        mostOverFrames(*floating, false, [](const CSpriteFrame& f) { return f.anchorY - f.colY2; });
     ASSERT_GT(underside, 0);
     Driven tank("Tank", screen);
     for (const char* name : {"ram", "heavy", "fury"})
@@ -368,14 +374,7 @@ TEST_F(Roster, TheTanksRamReachesUpToAFloatingGhost)
 // How far in front of its anchor a move's striking frames reach, at their furthest.
 int furthestReach(const CSpriteBase& sheet)
 {
-    int furthest = std::numeric_limits<int>::min();
-    for (int i = 0; i < sheet.frameCount(); ++i)
-    {
-        const CSpriteFrame* f = sheet.normalFrame(i);
-        if (f->damage > 0)
-            furthest = std::max(furthest, f->dmgX2 - f->anchorX);
-    }
-    return furthest;
+    return mostOverFrames(sheet, true, [](const CSpriteFrame& f) { return f.dmgX2 - f.anchorX; });
 }
 
 // The sword's Ultra is the impaling lunge run on through: from the same lunge
