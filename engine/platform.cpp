@@ -135,16 +135,55 @@ bool makeDirectory(const std::string& path)
     return isDirectory(path);
 }
 
+int SaveCalls::create(const std::string& path)
+{
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+long SaveCalls::write(int fd, const char* data, std::size_t size)
+{
+    return static_cast<long>(::write(fd, data, size));
+}
+
+int SaveCalls::sync(int fd)
+{
+    return fsync(fd);
+}
+
+int SaveCalls::rename(const std::string& from, const std::string& to)
+{
+    return std::rename(from.c_str(), to.c_str());
+}
+
+int SaveCalls::syncFolder(const std::string& folder)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    int result;
+    while ((result = fsync(fd)) != 0 && errno == EINTR)
+    {
+    }
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return result;
+}
+
+int SaveCalls::makeFolder(const std::string& path)
+{
+    return mkdir(path.c_str(), 0755);
+}
+
 namespace
 {
 WriteFaults g_writeFaults;
-WriteStepObserver g_writeSteps;
+SaveCalls g_systemCalls;
+SaveCalls* g_saveCalls = &g_systemCalls;
 
-void observe(WriteStep::Kind kind, const std::string& path, const std::string& to = std::string(),
-             const std::string& contents = std::string())
+SaveCalls& calls()
 {
-    if (g_writeSteps)
-        g_writeSteps(WriteStep{kind, path, to, contents});
+    return *g_saveCalls;
 }
 
 // The folder a path lies in ("." for a bare name) and the name within it.
@@ -171,7 +210,7 @@ bool syncUnsupported(int error)
 
 bool syncDescriptor(int fd)
 {
-    while (fsync(fd) != 0)
+    while (calls().sync(fd) != 0)
     {
         if (errno == EINTR)
             continue;
@@ -183,14 +222,7 @@ bool syncDescriptor(int fd)
 // Syncs a folder's entries (the renames and creations in it) to the disk.
 bool syncFolder(const std::string& folder)
 {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = syncDescriptor(fd);
-    const int error = errno;
-    close(fd);
-    errno = error;
-    return synced;
+    return calls().syncFolder(folder) == 0 || syncUnsupported(errno);
 }
 
 // The name every temporary of `target` starts with; what follows it is the
@@ -198,6 +230,32 @@ bool syncFolder(const std::string& folder)
 std::string temporaryPrefix(const std::string& target)
 {
     return nameOf(target) + ".tmp";
+}
+
+// A writer's own part of its temporary's name: a dot and twelve hex digits.
+constexpr std::size_t kUniqueDigits = 12;
+
+std::string uniquePart(unsigned long long mixed)
+{
+    char unique[24];
+    std::snprintf(unique, sizeof unique, ".%0*llx", static_cast<int>(kUniqueDigits),
+                  mixed & ((1ull << (4 * kUniqueDigits)) - 1));
+    return unique;
+}
+
+// Whether `name` is a temporary a writer of `prefix`'s file makes: the bare
+// prefix (older copies of the game) or the prefix and a writer's own part.
+// Anything else (a player's "story.conf.tmp.old") is not the writers' to take.
+bool writersTemporary(const std::string& name, const std::string& prefix)
+{
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const std::string rest = name.substr(prefix.size());
+    if (rest.empty())
+        return true;
+    if (rest.size() != 1 + kUniqueDigits || rest[0] != '.')
+        return false;
+    return rest.find_first_not_of("0123456789abcdef", 1) == std::string::npos;
 }
 
 // A writer holds a lock on its temporary from creating it until it is
@@ -214,8 +272,7 @@ void clearDeadWritersTemporaries(const std::string& target)
     while (dirent* entry = readdir(d))
     {
         const std::string name = entry->d_name;
-        if (name.compare(0, prefix.size(), prefix) == 0 &&
-            (name.size() == prefix.size() || name[prefix.size()] == '.'))
+        if (writersTemporary(name, prefix))
             leftovers.push_back(joinPath(folder, name));
     }
     closedir(d);
@@ -231,26 +288,44 @@ void clearDeadWritersTemporaries(const std::string& target)
     }
 }
 
+// What a temporary could not be made for: the path and what was being done.
+struct CreateFailure
+{
+    std::string path;
+    const char* doing;
+};
+
 // Makes `folder` when it is missing and the folder above it is there, and
-// puts the new entry on the disk.
-bool makeMissingFolder(const std::string& folder)
+// puts the new entry on the disk before anything is written in it. A folder
+// whose entry cannot be synced is taken away again, so the next save makes it
+// anew rather than trusting one a power cut may lose with all in it.
+bool makeMissingFolder(const std::string& folder, CreateFailure& failed)
 {
     struct stat st;
     if (lstat(folder.c_str(), &st) == 0 || errno != ENOENT)
         return false;
-    if (mkdir(folder.c_str(), 0755) != 0)
+    if (calls().makeFolder(folder) != 0)
         return false;
+    if (!syncFolder(folderOf(folder)))
+    {
+        const int error = errno;
+        rmdir(folder.c_str());
+        errno = error;
+        failed = {folder, "sync the entry of the new folder"};
+        return false;
+    }
     std::printf("Made the missing folder %s\n", folder.c_str());
-    syncFolder(folderOf(folder));
     return true;
 }
 
 // Creates a temporary of this writer's own beside `target`, locked, and
-// gives its descriptor (or -1 with errno set).
-int createTemporary(const std::string& target, std::string& temp)
+// gives its descriptor, or -1 with errno set and `failed` saying what failed.
+int createTemporary(const std::string& target, std::string& temp, CreateFailure& failed)
 {
     static unsigned counter = 0;
     bool madeFolder = false;
+    // The temporary's name is the writer's own, so what fails is the folder.
+    failed = {folderOf(target), "write in"};
     for (int attempt = 0; attempt < 100; ++attempt)
     {
         // Unique among this process's writers by the count, among processes
@@ -260,15 +335,13 @@ int createTemporary(const std::string& target, std::string& temp)
         const unsigned long long mixed =
             (static_cast<unsigned long long>(getpid()) << 40) ^ (static_cast<unsigned long long>(now.tv_nsec) << 8) ^
             static_cast<unsigned long long>(now.tv_sec) * 0x9e3779b97f4a7c15ull ^ ++counter;
-        char unique[24];
-        std::snprintf(unique, sizeof unique, ".%012llx", mixed & 0xffffffffffffull);
-        temp = joinPath(folderOf(target), temporaryPrefix(target) + unique);
-        const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temp = joinPath(folderOf(target), temporaryPrefix(target) + uniquePart(mixed));
+        const int fd = calls().create(temp);
         if (fd < 0)
         {
             if (errno == EEXIST)
                 continue;
-            if (errno == ENOENT && !madeFolder && makeMissingFolder(folderOf(target)))
+            if (errno == ENOENT && !madeFolder && makeMissingFolder(folderOf(target), failed))
             {
                 madeFolder = true;
                 continue;
@@ -298,7 +371,7 @@ bool writeAll(int fd, const char* data, std::size_t size)
 {
     while (size > 0)
     {
-        const ssize_t n = ::write(fd, data, size);
+        const long n = calls().write(fd, data, size);
         if (n < 0)
         {
             if (errno == EINTR)
@@ -317,9 +390,9 @@ void setWriteFaults(WriteFaults faults)
     g_writeFaults = std::move(faults);
 }
 
-void setWriteStepObserver(WriteStepObserver observer)
+void setSaveCalls(SaveCalls* saveCalls)
 {
-    g_writeSteps = std::move(observer);
+    g_saveCalls = saveCalls ? saveCalls : &g_systemCalls;
 }
 
 StagedFile::~StagedFile()
@@ -378,12 +451,10 @@ bool StagedFile::write(const std::string& path, const std::string& contents)
     folderSyncFails = false;
     const WriteFault fault = g_writeFaults ? g_writeFaults(path) : WriteFault{};
     clearDeadWritersTemporaries(path);
-    fd = createTemporary(path, temp);
+    CreateFailure failed;
+    fd = createTemporary(path, temp, failed);
     if (fd < 0)
-    {
-        // The temporary's name is the writer's own, so what failed is the folder.
-        return fail(folderOf(path), "write in");
-    }
+        return fail(failed.path, failed.doing);
     const std::size_t size =
         fault.bytesWritten >= 0 && static_cast<unsigned long long>(fault.bytesWritten) < contents.size()
             ? static_cast<std::size_t>(fault.bytesWritten)
@@ -391,12 +462,9 @@ bool StagedFile::write(const std::string& path, const std::string& contents)
     bool ok = writeAll(fd, contents.data(), size);
     if (ok && size < contents.size())
     {
-        observe(WriteStep::Write, temp, std::string(), contents.substr(0, size));
         errno = ENOSPC;
         ok = false;
     }
-    if (ok)
-        observe(WriteStep::Write, temp, std::string(), contents);
     if (ok && fault.syncFails)
     {
         errno = EIO;
@@ -411,22 +479,22 @@ bool StagedFile::write(const std::string& path, const std::string& contents)
         errno = error;
         return fail(temp, "write");
     }
-    observe(WriteStep::Sync, temp);
     renameFails = fault.renameFails;
     folderSyncFails = fault.folderSyncFails;
     return true;
 }
 
-bool StagedFile::commit()
+SaveLanding StagedFile::commit()
 {
     if (fd < 0)
     {
         errno = failure ? failure : ENOENT;
-        return fail(target, "put in place");
+        fail(target, "put in place");
+        return SaveLanding::NotInPlace;
     }
     if (renameFails)
         errno = EIO;
-    if (renameFails || std::rename(temp.c_str(), target.c_str()) != 0)
+    if (renameFails || calls().rename(temp, target) != 0)
     {
         const int error = errno;
         drop();
@@ -434,9 +502,12 @@ bool StagedFile::commit()
         // The rename fails on the save's own name when something stands in
         // its way (a folder, a folder that is not empty, a path through a file).
         const bool targetInTheWay = error == EISDIR || error == ENOTEMPTY || error == EEXIST || error == ENOTDIR;
-        return targetInTheWay ? fail(target, "replace") : fail(temp, "rename");
+        if (targetInTheWay)
+            fail(target, "replace");
+        else
+            fail(temp, "rename");
+        return SaveLanding::NotInPlace;
     }
-    observe(WriteStep::Rename, temp, target);
     // The temporary's name is gone, so its lock guards nothing now.
     close(fd);
     fd = -1;
@@ -446,19 +517,17 @@ bool StagedFile::commit()
     if (folderSyncFails || !syncFolder(folder))
     {
         failure = errno;
-        std::printf("Unable to save %s: it is in place, but the folder %s cannot be synced (%s), so the disk may "
-                    "yet lose it\n",
+        std::printf("Saved %s, but the folder %s cannot be synced (%s), so the disk may yet lose it\n",
                     target.c_str(), folder.c_str(), std::strerror(failure));
-        return false;
+        return SaveLanding::InPlace;
     }
-    observe(WriteStep::SyncFolder, folder);
-    return true;
+    return SaveLanding::OnDisk;
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& contents)
 {
     StagedFile file;
-    return file.write(path, contents) && file.commit();
+    return file.write(path, contents) && file.commit() == SaveLanding::OnDisk;
 }
 
 long long peakMemoryBytes()

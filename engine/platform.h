@@ -1,6 +1,7 @@
 // The few operating-system services the game needs, in one place.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -43,6 +44,21 @@ std::string resolveFilePathNoCase(const std::string& path);
 // Creates a folder (one level); true when it exists afterwards.
 bool makeDirectory(const std::string& path);
 
+// How far a save went. A file renamed into place whose folder then could not
+// be synced holds the new save, but a power cut may yet take the rename back.
+enum class SaveLanding
+{
+    NotInPlace, // the old file stands as it was
+    InPlace,    // the new file is in place; its folder's sync failed
+    OnDisk,     // in place, and on the disk
+};
+
+// Whether the file holds the new save (in place, synced or not).
+inline bool landed(SaveLanding landing)
+{
+    return landing != SaveLanding::NotInPlace;
+}
+
 // A file written in full under a temporary name of its own in its folder
 // ("<path>.tmp.<unique>", created exclusively), synced to the disk, then
 // renamed over `path` by `commit`, which syncs the folder: a save the game
@@ -53,7 +69,8 @@ bool makeDirectory(const std::string& path);
 // folder, so files committed one after another land in that order. A staged
 // file never committed is removed as its holder ends, leaving `path` as it
 // was. Writing a file clears what a writer that died left beside it, and
-// makes the file's own folder when it is missing (never a folder above it).
+// makes the file's own folder when it is missing (never a folder above it),
+// syncing it into the folder above before writing anything in it.
 class StagedFile
 {
 public:
@@ -68,9 +85,10 @@ public:
     // False when anything fails: the console names `path`, the file that
     // failed and why, and the temporary is removed.
     bool write(const std::string& path, const std::string& contents);
-    // Renames the written temporary over `path` and syncs the folder; false,
-    // said likewise, when either fails or nothing was written.
-    bool commit();
+    // Renames the written temporary over `path` and syncs the folder, and
+    // tells how far that went; a failure is said likewise (one in place adds
+    // that the disk may yet lose it).
+    SaveLanding commit();
     // The errno of the last failure, 0 when none.
     int error() const { return failure; }
     const std::string& path() const { return target; }
@@ -88,7 +106,8 @@ private:
 };
 
 // Writes `contents` to `path` through a `StagedFile` committed at once. Returns
-// false, printing the reason naming the file, when anything fails.
+// true once it is on the disk; false, printing the reason naming the file,
+// when anything fails.
 bool writeFileAtomically(const std::string& path, const std::string& contents);
 
 // Makes writes fail as a full disk or a failing device makes them, for tests.
@@ -111,25 +130,28 @@ using WriteFaults = std::function<WriteFault(const std::string& path)>;
 // An empty function makes no write fail.
 void setWriteFaults(WriteFaults faults);
 
-// What the writer does to the disk, step by step, so a test can rebuild what
-// a file system may keep when the power fails between any two steps.
-struct WriteStep
+// Every call a save makes to the file system goes through here: the system's
+// own by default. A test puts its own in between to make each call itself and
+// see what reached the disk, or to fail one. Each answers as the system call
+// it stands for: -1 (or a short count) with errno set on failure.
+class SaveCalls
 {
-    enum Kind
-    {
-        Write,      // `path` (a temporary) now holds `contents`, not yet synced
-        Sync,       // `path`'s data is on the disk
-        Rename,     // `path` renamed over `to`, not yet synced
-        SyncFolder, // the renames in folder `path` are on the disk
-    };
-    Kind kind;
-    std::string path;
-    std::string to;
-    std::string contents;
+public:
+    virtual ~SaveCalls() = default;
+    // open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666).
+    virtual int create(const std::string& path);
+    // write(fd, data, size): the bytes written.
+    virtual long write(int fd, const char* data, std::size_t size);
+    // fsync(fd): the file's data on the disk.
+    virtual int sync(int fd);
+    virtual int rename(const std::string& from, const std::string& to);
+    // The folder's entries (the renames and creations in it) on the disk.
+    virtual int syncFolder(const std::string& folder);
+    // mkdir(path, 0755).
+    virtual int makeFolder(const std::string& path);
 };
-using WriteStepObserver = std::function<void(const WriteStep& step)>;
-// Sees every step the writer takes that succeeds; an empty function sees none.
-void setWriteStepObserver(WriteStepObserver observer);
+// Puts `calls` in between until it is set back to null (the system's own).
+void setSaveCalls(SaveCalls* calls);
 
 // The most memory the process has held at once since it started or since the
 // last `resetPeakMemory`, in bytes; 0 where the system does not tell.

@@ -40,14 +40,17 @@ lootBundle::Saved lootBundle::saveReward(const LootReward& reward)
     // progress moved on could never be earned again.
     stagedSave alliesSave;
     stagedSave storySave;
+    // An ally save in place whose folder could not be synced may yet be lost,
+    // so the story save does not go in after it.
     const bool staged = (!withAllies || allies.stageSave(alliesSave)) && story.stageSave(storySave);
-    if (!staged || (withAllies && !allies.commitSave(alliesSave)))
+    const SaveLanding alliesWent = staged && withAllies ? allies.commitSave(alliesSave) : SaveLanding::OnDisk;
+    if (!staged || !landed(alliesWent))
     {
         story = storyBefore;
         allies = alliesBefore;
         return Saved::Nothing;
     }
-    if (story.commitSave(storySave))
+    if (alliesWent == SaveLanding::OnDisk && landed(story.commitSave(storySave)))
         return Saved::Whole;
     story = storyBefore;
     return withAllies ? Saved::AlliesOnly : Saved::Nothing;

@@ -38,9 +38,11 @@ public:
     // written in full before any is renamed into place, and the ally save
     // goes in before the story save. When a save cannot be read, or any of
     // those writes fails, both saves keep what they held (kNotKept). Only
-    // when the story save fails to go in after the ally save did are the
-    // allies unlocked without the rest, which the chapter gives when played
-    // again (kAlliesOnly). Either way the console says which file and why,
+    // when the story save fails to go in after the ally save did, or is held
+    // back because the ally save's folder could not be synced, are the allies
+    // unlocked without the rest, which the chapter gives when played again
+    // (kAlliesOnly). A save in place whose folder could not be synced counts
+    // as in: the screen says what the files hold. Either way the console says which file and why,
     // `story` holds the weapons as saved, and the screen lists no items but
     // says what the saves hold.
     bool giveReward(int bundle, SDL_Surface* screen);

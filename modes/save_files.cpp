@@ -237,29 +237,31 @@ bool stageWrite(const char* path, const std::string& text, const std::string& da
 
 // Puts the staged files in place in order, each on the disk before the next
 // goes in; the file itself comes last, so it is never replaced before the
-// copy of it stands.
-bool commitStaged(stagedSave& staged, std::string& damaged)
+// copy of it stands. Tells how far the file itself went.
+SaveLanding commitStaged(stagedSave& staged, std::string& damaged)
 {
     if (staged.files.empty())
-        return false;
+        return SaveLanding::NotInPlace;
     bool copyKept = false;
-    bool whole = true;
+    SaveLanding landing = SaveLanding::NotInPlace;
     for (StagedFile& file : staged.files)
     {
-        if (!file.commit())
-        {
-            whole = false;
+        const bool isFile = &file == &staged.files.back();
+        const SaveLanding went = file.commit();
+        if (isFile)
+            landing = went;
+        else
+            copyKept = landed(went);
+        if (went != SaveLanding::OnDisk)
             break;
-        }
-        copyKept = copyKept || &file != &staged.files.back();
     }
     if (copyKept)
         std::printf("%s%s\n", staged.copyNote.c_str(),
-                    whole ? " before saving over it" : "; the file itself was not saved over");
+                    landed(landing) ? " before saving over it" : "; the file itself was not saved over");
     staged = stagedSave();
-    if (whole)
+    if (landed(landing))
         damaged.clear();
-    return whole;
+    return landing;
 }
 
 bool refuseUnreadable(const char* path)
@@ -331,7 +333,7 @@ bool storyFile::stageSave(stagedSave& staged) const
     return stageWrite(kStoryPath, text, damaged, storyReadsAs, staged);
 }
 
-bool storyFile::commitSave(stagedSave& staged)
+SaveLanding storyFile::commitSave(stagedSave& staged)
 {
     return commitStaged(staged, damaged);
 }
@@ -339,7 +341,7 @@ bool storyFile::commitSave(stagedSave& staged)
 bool storyFile::saveStoryFile()
 {
     stagedSave staged;
-    return stageSave(staged) && commitSave(staged);
+    return stageSave(staged) && landed(commitSave(staged));
 }
 
 allyFile::allyFile() : equippedAlly(0), bonusAllyName(kDefaultBonusAlly)
@@ -378,7 +380,7 @@ bool allyFile::stageSave(stagedSave& staged) const
     return stageWrite(kAlliesPath, text, damaged, alliesReadAs, staged);
 }
 
-bool allyFile::commitSave(stagedSave& staged)
+SaveLanding allyFile::commitSave(stagedSave& staged)
 {
     return commitStaged(staged, damaged);
 }
@@ -387,5 +389,5 @@ bool allyFile::saveAllyFile()
 {
     allyLocked[0] = 0;
     stagedSave staged;
-    return stageSave(staged) && commitSave(staged);
+    return stageSave(staged) && landed(commitSave(staged));
 }

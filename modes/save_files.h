@@ -55,8 +55,10 @@ public:
     // holds no plain number) gives 0 for what it lacks, and is remembered as
     // damaged: the first save over it keeps a copy of it beside it first.
     void loadStoryFile();
-    // Writes every field; true when the file now holds them. A failed save
-    // keeps the old file and says on the console which file and why. Writes
+    // Writes every field; true when the file now holds them, even where its
+    // folder could not then be synced (the console says the disk may yet lose
+    // it). A failed save keeps the old file and says on the console which file
+    // and why. Writes
     // nothing after a load found the file there but could not read it, so the
     // defaults never replace the player's progress; over a damaged file, writes
     // only once a copy of it is kept (`keptCopyPath`).
@@ -64,9 +66,11 @@ public:
     // The save in two steps, for a reward that writes both records' files:
     // `stageSave` writes every file of the save in full under temporary names
     // and puts none in place, `commitSave` renames them into place, the kept
-    // copy first. Each answers and says its failures as `saveStoryFile` does.
+    // copy first, and tells how far the file itself went: a file that must
+    // stand before another goes in must be on the disk, not only in place.
+    // Each says its failures as `saveStoryFile` does.
     bool stageSave(stagedSave& staged) const;
-    bool commitSave(stagedSave& staged);
+    SaveLanding commitSave(stagedSave& staged);
     // The last load found the file but could not read it.
     bool unreadable() const { return readFailed; }
     // Why the last load read the file short or garbled, or "" when it read
@@ -105,7 +109,7 @@ public:
     // not read, a copy kept before the first write over a damaged one.
     bool saveAllyFile();
     bool stageSave(stagedSave& staged) const;
-    bool commitSave(stagedSave& staged);
+    SaveLanding commitSave(stagedSave& staged);
     bool unreadable() const { return readFailed; }
     const std::string& damage() const { return damaged; }
 

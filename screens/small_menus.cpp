@@ -128,9 +128,16 @@ Reset resetSaves()
     allyFile allies;
     stagedSave storySave;
     stagedSave alliesSave;
-    if (!story.stageSave(storySave) || !allies.stageSave(alliesSave) || !story.commitSave(storySave))
+    if (!story.stageSave(storySave) || !allies.stageSave(alliesSave))
         return Reset::Nothing;
-    return allies.commitSave(alliesSave) ? Reset::Whole : Reset::StoryOnly;
+    // A story save in place whose folder could not be synced may yet be lost,
+    // so the ally save does not go in after it.
+    const SaveLanding storyWent = story.commitSave(storySave);
+    if (!landed(storyWent))
+        return Reset::Nothing;
+    if (storyWent != SaveLanding::OnDisk)
+        return Reset::StoryOnly;
+    return landed(allies.commitSave(alliesSave)) ? Reset::Whole : Reset::StoryOnly;
 }
 } // namespace
 

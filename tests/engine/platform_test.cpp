@@ -6,6 +6,8 @@
 #include "tests/support/power_cut.h"
 #include "tests/support/test_support.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -34,7 +36,7 @@ TEST(SafeSave, AFailedSaveKeepsTheOldFileAndNamesWhatFailed)
         std::function<WriteFaults()> faults;
         std::function<void()> setUp;
         const char* target;
-        std::string said;
+        const char* said; // why the save failed, or null when it is in place
         const char* left; // what the target holds after, or null for a folder
     };
     const Case cases[] = {
@@ -55,7 +57,7 @@ TEST(SafeSave, AFailedSaveKeepsTheOldFileAndNamesWhatFailed)
         {"a file where its folder goes", [] { return WriteFaults(); }, [] { writeFile("sub", "x"); },
          "sub/save.txt", "cannot write in sub: Not a directory", nullptr},
         {"the folder's sync fails", [&] { return fault([](WriteFault& f) { f.folderSyncFails = true; }); },
-         [] {}, "save.txt", "it is in place, but the folder . cannot be synced (Input/output error)", "new contents\n"},
+         [] {}, "save.txt", nullptr, "new contents\n"},
     };
     for (const Case& c : cases)
     {
@@ -73,7 +75,11 @@ TEST(SafeSave, AFailedSaveKeepsTheOldFileAndNamesWhatFailed)
             EXPECT_EQ(readFile(c.target), c.left);
         }
         EXPECT_EQ(temporariesOf(c.target), std::vector<std::string>()) << "no temporary is left";
-        EXPECT_TRUE(contains(said, std::string("Unable to save ") + c.target + ": " + c.said)) << said;
+        const std::string why = c.said ? std::string("Unable to save ") + c.target + ": " + c.said
+                                       : std::string("Saved ") + c.target +
+                                             ", but the folder . cannot be synced (Input/output error), so the "
+                                             "disk may yet lose it";
+        EXPECT_TRUE(contains(said, why)) << said;
     }
 }
 
@@ -90,7 +96,7 @@ TEST(SafeSave, StagedFilesGoInOnlyWhenCommitted)
         ASSERT_TRUE(a.write("a.txt", "new a\n"));
         ASSERT_TRUE(b.write("b.txt", "new b\n"));
         EXPECT_EQ(readFile("a.txt"), "old a\n");
-        EXPECT_TRUE(a.commit());
+        EXPECT_EQ(a.commit(), SaveLanding::OnDisk);
         EXPECT_EQ(readFile("a.txt"), "new a\n");
         EXPECT_EQ(temporariesOf("a.txt"), std::vector<std::string>());
         EXPECT_EQ(temporariesOf("b.txt").size(), 1u);
@@ -117,9 +123,9 @@ TEST(SafeSave, TwoWritersOfOneFileLeaveOneWholeSaveOrTheOther)
         ASSERT_TRUE(two.write("shared.conf", second));
         StagedFile& earlier = firstCommitsFirst ? one : two;
         StagedFile& later = firstCommitsFirst ? two : one;
-        EXPECT_TRUE(earlier.commit());
+        EXPECT_EQ(earlier.commit(), SaveLanding::OnDisk);
         EXPECT_EQ(readFile("shared.conf"), firstCommitsFirst ? first : second);
-        EXPECT_TRUE(later.commit());
+        EXPECT_EQ(later.commit(), SaveLanding::OnDisk);
         EXPECT_EQ(readFile("shared.conf"), firstCommitsFirst ? second : first);
         EXPECT_EQ(temporariesOf("shared.conf"), std::vector<std::string>());
     }
@@ -149,6 +155,8 @@ TEST(SafeSave, TwoProcessesSavingOneFileNeverLeaveAPartOfOne)
     }
     int reads = 0;
     int bad = 0;
+    int status[2] = {0, 0};
+    bool ended[2] = {false, false};
     for (bool running = true; running;)
     {
         const std::string seen = readFile("shared.conf");
@@ -156,13 +164,21 @@ TEST(SafeSave, TwoProcessesSavingOneFileNeverLeaveAPartOfOne)
         if (seen.size() != kSize || seen.find_first_not_of(seen[0]) != std::string::npos)
             ++bad;
         running = false;
-        for (pid_t w : writers)
-            running = running || waitpid(w, nullptr, WNOHANG) == 0;
+        for (int w = 0; w < 2; ++w)
+        {
+            if (ended[w])
+                continue;
+            const pid_t reaped = waitpid(writers[w], &status[w], WNOHANG);
+            ASSERT_GE(reaped, 0) << std::strerror(errno);
+            ended[w] = reaped == writers[w];
+            running = running || !ended[w];
+        }
     }
-    for (pid_t w : writers)
+    for (int w = 0; w < 2; ++w)
     {
-        int status = 0;
-        waitpid(w, &status, 0);
+        SCOPED_TRACE("writer " + std::to_string(w));
+        ASSERT_TRUE(WIFEXITED(status[w])) << "status " << status[w];
+        EXPECT_EQ(WEXITSTATUS(status[w]), 0) << "a save of the writer failed";
     }
     EXPECT_EQ(bad, 0) << "of " << reads << " reads";
     EXPECT_EQ(temporariesOf("shared.conf"), std::vector<std::string>());
@@ -170,26 +186,41 @@ TEST(SafeSave, TwoProcessesSavingOneFileNeverLeaveAPartOfOne)
 
 // A temporary a dead writer left (the power failed mid-save, or an older copy
 // of the game's "<name>.tmp") is cleared by the next save of that file; a
-// living writer's is left alone, and its save still goes in.
+// living writer's is left alone, and its save still goes in. Only names a
+// writer makes are taken: a player's own file that merely starts alike stays.
 TEST(SafeSave, TheNextSaveClearsWhatADeadWriterLeft)
 {
     ScratchDir dir;
     writeFile("save.txt", "old\n");
     writeFile("save.txt.tmp", "half of an old save");
     writeFile("save.txt.tmp.0badc0ffee00", "half of a save");
-    writeFile("save.txt.tmpfile", "not a temporary of this file");
+    const std::vector<std::string> notAWritersOwn = {
+        "save.txt.tmpfile",          // not a temporary at all
+        "save.txt.tmp.old",          // a player's copy
+        "save.txt.tmp.",             // no writer's part
+        "save.txt.tmp.0badc0ffee0",  // one digit short
+        "save.txt.tmp.0badc0ffee000", // one digit over
+        "save.txt.tmp.0BADC0FFEE00", // a writer's part is written in small letters
+        "save.txt.tmp.0badc0ffee0g", // not hex
+    };
+    for (const std::string& name : notAWritersOwn)
+        writeFile(name, "the player's own");
     writeFile("other.txt.tmp.0badc0ffee00", "another file's");
     StagedFile living;
     ASSERT_TRUE(living.write("save.txt", "the living writer's\n"));
-    ASSERT_EQ(temporariesOf("save.txt").size(), 2u) << "the living writer cleared the dead one's";
+    ASSERT_EQ(temporariesOf("save.txt").size(), notAWritersOwn.size() + 1) << "the living writer cleared the dead one's";
 
     ASSERT_TRUE(writeFileAtomically("save.txt", "new\n"));
-    ASSERT_EQ(temporariesOf("save.txt").size(), 2u) << "the living writer's and the unrelated name stand";
-    EXPECT_TRUE(fileExists("save.txt.tmpfile"));
+    ASSERT_EQ(temporariesOf("save.txt").size(), notAWritersOwn.size() + 1)
+        << "the living writer's and the player's names stand";
+    for (const std::string& name : notAWritersOwn)
+        EXPECT_EQ(readFile(name), "the player's own") << name;
     EXPECT_TRUE(fileExists("other.txt.tmp.0badc0ffee00"));
-    EXPECT_TRUE(living.commit());
+    EXPECT_EQ(living.commit(), SaveLanding::OnDisk);
     EXPECT_EQ(readFile("save.txt"), "the living writer's\n");
-    EXPECT_EQ(temporariesOf("save.txt"), std::vector<std::string>{"save.txt.tmpfile"});
+    std::vector<std::string> left = notAWritersOwn;
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(temporariesOf("save.txt"), left);
 }
 
 // A save whose folder is missing makes it (only that folder, never one above
@@ -207,6 +238,49 @@ TEST(SafeSave, AMissingSaveFolderIsMadeButNotTheOneAboveIt)
     EXPECT_FALSE(saved);
     EXPECT_FALSE(isDirectory("gone"));
     EXPECT_TRUE(contains(said, "cannot write in gone/gameFiles: No such file or directory")) << said;
+}
+
+// Fails the sync of one folder's entries, as a device reporting a write error
+// there, while it lives.
+class FolderSyncFails : public SaveCalls
+{
+public:
+    explicit FolderSyncFails(std::string folder) : failing(std::move(folder)) { setSaveCalls(this); }
+    ~FolderSyncFails() override { setSaveCalls(nullptr); }
+    FolderSyncFails(const FolderSyncFails&) = delete;
+    FolderSyncFails& operator=(const FolderSyncFails&) = delete;
+    int syncFolder(const std::string& folder) override
+    {
+        if (folder != failing)
+            return SaveCalls::syncFolder(folder);
+        errno = EIO;
+        return -1;
+    }
+
+private:
+    std::string failing;
+};
+
+// A save folder made anew whose entry cannot be synced into the folder above
+// may be lost with all in it, so nothing is written in it: the save fails,
+// said in one line naming the folder, and the folder is taken away so the
+// next save makes it again.
+TEST(SafeSave, ANewFolderThatCannotBeSyncedIntoItsParentTakesNoSave)
+{
+    ScratchDir dir;
+    makeDirs("data");
+    {
+        FolderSyncFails failing("data");
+        bool saved = true;
+        const std::string said =
+            consoleOutput([&] { saved = writeFileAtomically("data/gameFiles/story.conf", "1\n"); });
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(said, "Unable to save data/gameFiles/story.conf: cannot sync the entry of the new folder "
+                        "data/gameFiles: Input/output error\n");
+        EXPECT_FALSE(isDirectory("data/gameFiles"));
+    }
+    EXPECT_TRUE(writeFileAtomically("data/gameFiles/story.conf", "1\n"));
+    EXPECT_EQ(readFile("data/gameFiles/story.conf"), "1\n");
 }
 
 // The settings and a pad's mapping, with the power failing at every step of
@@ -237,6 +311,13 @@ TEST(SafeSave, SettingsAndPadsSurviveAPowerCutAtEveryStep)
         p.keyA = keyA;
         return p;
     };
+    auto readPad = []
+    {
+        gamePad p;
+        p.keyA = -1;
+        p.loadGamePad("data/gamepad/mine.gpad");
+        return std::to_string(p.keyA);
+    };
     const Kind kinds[] = {
         {"settings", "data/gameFiles", [&] { settings(800, 10).saveConfigFile(); },
          [&] { return settings(1024, 90).saveConfigFile(); },
@@ -248,13 +329,9 @@ TEST(SafeSave, SettingsAndPadsSurviveAPowerCutAtEveryStep)
              return std::to_string(c.width) + " " + std::to_string(c.soundVolume);
          }},
         {"a pad", "data/gamepad", [&] { pad(SDLK_a).saveGamePad(); }, [&] { return pad(SDLK_z).saveGamePad(); },
-         []
-         {
-             gamePad p;
-             p.keyA = -1;
-             p.loadGamePad("data/gamepad/mine.gpad");
-             return std::to_string(p.keyA);
-         }},
+         readPad},
+        {"a pad in a folder made anew", "data/gamepad", [] { rmdir("data/gamepad"); },
+         [&] { return pad(SDLK_z).saveGamePad(); }, readPad},
     };
     for (const Kind& kind : kinds)
     {
@@ -262,8 +339,9 @@ TEST(SafeSave, SettingsAndPadsSurviveAPowerCutAtEveryStep)
         ScratchDir dir;
         makeDirs(kind.folder);
         kind.writeOld();
+        const DiskState before = diskState(kind.folder);
         const std::string oldLoad = kind.load();
-        const FileSet before = filesIn(kind.folder);
+        restoreDisk(kind.folder, before);
         std::vector<WriteStep> steps;
         {
             WriteStepRecorder recorder;
@@ -273,9 +351,9 @@ TEST(SafeSave, SettingsAndPadsSurviveAPowerCutAtEveryStep)
         const std::string newLoad = kind.load();
         ASSERT_NE(oldLoad, newLoad);
         for (std::size_t done = 0; done <= steps.size(); ++done)
-            for (const FileSet& state : statesAfterPowerCut(before, steps, done))
+            for (const DiskState& state : statesAfterPowerCut(before, steps, done))
             {
-                restoreFiles(kind.folder, state);
+                restoreDisk(kind.folder, state);
                 const std::string loaded = kind.load();
                 if (done == steps.size())
                     EXPECT_EQ(loaded, newLoad) << "cut after the save said it was done:\n" << describe(state);

@@ -420,7 +420,7 @@ TEST_F(UnsavedRewardTest, ARewardSurvivesAPowerCutAtEveryStep)
         {
             SCOPED_TRACE(std::string("story ") + stateName(storyState) + ", allies " + stateName(alliesState));
             writeSaves(storyState, alliesState);
-            const FileSet before = filesIn("data/gameFiles");
+            const DiskState before = diskState("data/gameFiles");
             std::vector<WriteStep> steps;
             {
                 WriteStepRecorder recorder;
@@ -430,22 +430,22 @@ TEST_F(UnsavedRewardTest, ARewardSurvivesAPowerCutAtEveryStep)
             }
             const std::string storyAfter = readFile(kStoryPath);
             const std::string alliesAfter = readFile(kAlliesPath);
-            auto copyKept = [](const FileSet& state, const std::string& path, const std::string& bytes)
+            auto copyKept = [](const DiskState& state, const std::string& path, const std::string& bytes)
             {
                 for (int n = 1; n <= 3; ++n)
                 {
-                    const auto copy = state.find(keptCopyPath(path, n));
-                    if (copy != state.end() && copy->second == bytes)
+                    const auto copy = state.files.find(keptCopyPath(path, n));
+                    if (copy != state.files.end() && copy->second == bytes)
                         return true;
                 }
                 return false;
             };
             for (std::size_t done = 0; done <= steps.size(); ++done)
-                for (const FileSet& state : statesAfterPowerCut(before, steps, done))
+                for (const DiskState& state : statesAfterPowerCut(before, steps, done))
                 {
                     SCOPED_TRACE("cut after step " + std::to_string(done) + " of " +
                                  std::to_string(steps.size()) + ":\n" + describe(state));
-                    restoreFiles("data/gameFiles", state);
+                    restoreDisk("data/gameFiles", state);
                     storyFile story;
                     story.loadStoryFile();
                     allyFile allies;

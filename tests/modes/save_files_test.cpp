@@ -657,7 +657,7 @@ TEST(SaveFiles, ASaveSurvivesAPowerCutAtEveryStep)
             record.load();
             const std::string oldBytes = readFile(path);
             const std::string oldValues = record.values();
-            const FileSet before = filesIn("data/gameFiles");
+            const DiskState before = diskState("data/gameFiles");
             record.change(6);
             std::vector<WriteStep> steps;
             {
@@ -668,10 +668,10 @@ TEST(SaveFiles, ASaveSurvivesAPowerCutAtEveryStep)
             const std::string newBytes = readFile(path);
             const std::string newValues = record.values();
             for (std::size_t done = 0; done <= steps.size(); ++done)
-                for (const FileSet& state : statesAfterPowerCut(before, steps, done))
+                for (const DiskState& state : statesAfterPowerCut(before, steps, done))
                 {
                     SCOPED_TRACE("cut after step " + std::to_string(done) + ":\n" + describe(state));
-                    restoreFiles("data/gameFiles", state);
+                    restoreDisk("data/gameFiles", state);
                     SaveRecord loaded(isStory);
                     loaded.load();
                     const std::string now = readFile(path);
@@ -680,7 +680,7 @@ TEST(SaveFiles, ASaveSurvivesAPowerCutAtEveryStep)
                     EXPECT_EQ(loaded.damage().empty(), now == newBytes || !damaged);
                     if (now == newBytes && damaged)
                     {
-                        EXPECT_EQ(state.count(keptCopyPath(path, 1)) ? state.at(keptCopyPath(path, 1)) : "",
+                        EXPECT_EQ(state.files.count(keptCopyPath(path, 1)) ? state.files.at(keptCopyPath(path, 1)) : "",
                                   oldBytes)
                             << "the damaged file replaced without its copy";
                     }

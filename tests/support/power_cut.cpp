@@ -1,5 +1,6 @@
-// A power cut at any step of a save: the writer's steps recorded, and every
-// state a file system may be left in when the power fails between two steps.
+// A power cut at any step of a save: the calls the writer makes recorded as
+// they reach the file system, and every state a file system may be left in
+// when the power fails between two of them.
 #include "tests/support/power_cut.h"
 
 #include "tests/support/test_support.h"
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <functional>
+#include <unistd.h>
 
 namespace testing_support
 {
@@ -33,30 +35,98 @@ std::vector<std::string> dataAfterCut(const std::string& contents)
 {
     return {std::string(), contents.substr(0, contents.size() / 2), contents};
 }
+
+// `state` without `folder` and everything in it.
+DiskState withoutFolder(DiskState state, const std::string& folder)
+{
+    state.folders.erase(folder);
+    for (auto file = state.files.begin(); file != state.files.end();)
+        file = folderOf(file->first) == folder ? state.files.erase(file) : std::next(file);
+    return state;
+}
 } // namespace
 
 WriteStepRecorder::WriteStepRecorder()
 {
-    setWriteStepObserver([this](const WriteStep& step) { taken.push_back(step); });
+    setSaveCalls(this);
 }
 
 WriteStepRecorder::~WriteStepRecorder()
 {
-    setWriteStepObserver(nullptr);
+    setSaveCalls(nullptr);
 }
 
-std::vector<FileSet> statesAfterPowerCut(const FileSet& before, const std::vector<WriteStep>& steps,
-                                         std::size_t done)
+int WriteStepRecorder::create(const std::string& path)
+{
+    const int fd = SaveCalls::create(path);
+    if (fd >= 0)
+    {
+        open[fd] = {path, std::string()};
+        taken.push_back({WriteStep::Create, path, std::string(), std::string()});
+    }
+    return fd;
+}
+
+long WriteStepRecorder::write(int fd, const char* data, std::size_t size)
+{
+    const long n = SaveCalls::write(fd, data, size);
+    if (n > 0 && open.count(fd))
+    {
+        Open& file = open[fd];
+        file.contents.append(data, static_cast<std::size_t>(n));
+        taken.push_back({WriteStep::Write, file.path, std::string(), file.contents});
+    }
+    return n;
+}
+
+int WriteStepRecorder::sync(int fd)
+{
+    const int result = SaveCalls::sync(fd);
+    if (result == 0 && open.count(fd))
+        taken.push_back({WriteStep::Sync, open[fd].path, std::string(), std::string()});
+    return result;
+}
+
+int WriteStepRecorder::rename(const std::string& from, const std::string& to)
+{
+    const int result = SaveCalls::rename(from, to);
+    if (result == 0)
+        taken.push_back({WriteStep::Rename, from, to, std::string()});
+    return result;
+}
+
+int WriteStepRecorder::syncFolder(const std::string& folder)
+{
+    const int result = SaveCalls::syncFolder(folder);
+    if (result == 0)
+        taken.push_back({WriteStep::SyncFolder, folder, std::string(), std::string()});
+    return result;
+}
+
+int WriteStepRecorder::makeFolder(const std::string& path)
+{
+    const int result = SaveCalls::makeFolder(path);
+    if (result == 0)
+        taken.push_back({WriteStep::MakeFolder, path, std::string(), std::string()});
+    return result;
+}
+
+std::vector<DiskState> statesAfterPowerCut(const DiskState& before, const std::vector<WriteStep>& steps,
+                                           std::size_t done)
 {
     std::map<std::string, std::pair<std::string, bool>> temporaries; // contents, synced
     std::vector<RenameSeen> renames;
+    std::map<std::string, bool> madeFolders; // standing: the folder above was synced after
     for (std::size_t i = 0; i < done && i < steps.size(); ++i)
     {
         const WriteStep& step = steps[i];
         switch (step.kind)
         {
+        case WriteStep::Create:
+            temporaries[step.path] = {std::string(), false};
+            break;
         case WriteStep::Write:
-            temporaries[step.path] = {step.contents, false};
+            temporaries[step.path].first = step.contents;
             break;
         case WriteStep::Sync:
             temporaries[step.path].second = true;
@@ -72,41 +142,59 @@ std::vector<FileSet> statesAfterPowerCut(const FileSet& before, const std::vecto
             for (RenameSeen& r : renames)
                 if (folderOf(r.to) == step.path)
                     r.standing = true;
+            for (auto& [folder, standing] : madeFolders)
+                if (folderOf(folder) == step.path)
+                    standing = true;
+            break;
+        case WriteStep::MakeFolder:
+            madeFolders[step.path] = false;
             break;
         }
     }
 
-    FileSet base = before;
+    DiskState base = before;
+    for (const auto& [folder, standing] : madeFolders)
+        base.folders.insert(folder);
     // A temporary never renamed stays as a leftover; what it holds is no save.
     for (const auto& [path, temp] : temporaries)
-        base[path] = temp.second ? temp.first : std::string();
+        base.files[path] = temp.second ? temp.first : std::string();
 
-    std::vector<FileSet> states;
-    std::function<void(std::size_t, FileSet)> branch = [&](std::size_t k, FileSet files)
+    std::vector<DiskState> states;
+    std::function<void(std::size_t, DiskState)> branch = [&](std::size_t k, DiskState state)
     {
         if (k == renames.size())
         {
-            states.push_back(std::move(files));
+            states.push_back(std::move(state));
             return;
         }
         const RenameSeen& r = renames[k];
         if (!r.standing)
         {
             // The rename is lost: the temporary stays beside the old file.
-            FileSet lost = files;
-            lost[r.from] = r.dataSynced ? r.contents : std::string();
+            DiskState lost = state;
+            lost.files[r.from] = r.dataSynced ? r.contents : std::string();
             branch(k + 1, std::move(lost));
         }
         const std::vector<std::string> kept = r.dataSynced ? std::vector<std::string>{r.contents}
                                                            : dataAfterCut(r.contents);
         for (const std::string& data : kept)
         {
-            FileSet happened = files;
-            happened[r.to] = data;
+            DiskState happened = state;
+            happened.files[r.to] = data;
             branch(k + 1, std::move(happened));
         }
     };
     branch(0, base);
+
+    // A folder whose entry never reached the disk may be gone with all in it.
+    for (const auto& [folder, standing] : madeFolders)
+    {
+        if (standing)
+            continue;
+        const std::size_t count = states.size();
+        for (std::size_t i = 0; i < count; ++i)
+            states.push_back(withoutFolder(states[i], folder));
+    }
     return states;
 }
 
@@ -126,19 +214,35 @@ FileSet filesIn(const std::string& dir)
     return files;
 }
 
-void restoreFiles(const std::string& dir, const FileSet& files)
+DiskState diskState(const std::string& dir)
+{
+    DiskState state;
+    if (isDirectory(dir))
+        state.folders.insert(dir);
+    state.files = filesIn(dir);
+    return state;
+}
+
+void restoreDisk(const std::string& dir, const DiskState& state)
 {
     for (const auto& [path, bytes] : filesIn(dir))
         std::remove(path.c_str());
+    if (!state.folders.count(dir))
+    {
+        rmdir(dir.c_str());
+        return;
+    }
     makeDirs(dir);
-    for (const auto& [path, bytes] : files)
+    for (const auto& [path, bytes] : state.files)
         writeFile(path, bytes);
 }
 
-std::string describe(const FileSet& files)
+std::string describe(const DiskState& state)
 {
     std::string text;
-    for (const auto& [path, bytes] : files)
+    for (const std::string& folder : state.folders)
+        text += folder + "/\n";
+    for (const auto& [path, bytes] : state.files)
         text += path + ": " + std::to_string(bytes.size()) + " bytes\n";
     return text;
 }
