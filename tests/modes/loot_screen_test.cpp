@@ -346,7 +346,9 @@ TEST_F(UnsavedRewardTest, TheStorySaveCannotBeRead)
 // kept copies of the damaged saves and both saves in full before it renames
 // any, the ally save first: a failed write leaves both saves as they were; a
 // failed rename does too until the ally save is in, after which the allies
-// alone are unlocked, so the chapter plays again and nothing is lost.
+// alone are unlocked, so the chapter plays again and nothing is lost. A sync
+// failing in turn: the data's as a failed write; a folder's after a rename
+// leaves that file in place, said as it landed, and holds back the rest.
 TEST_F(UnsavedRewardTest, EachWriteOfARewardFailingLeavesItWholeOrAbsent)
 {
     const SaveState states[] = {SaveState::Clean, SaveState::CutShort, SaveState::Garbled};
@@ -404,6 +406,47 @@ TEST_F(UnsavedRewardTest, EachWriteOfARewardFailingLeavesItWholeOrAbsent)
                 }
                 EXPECT_EQ(temporariesIn("data/gameFiles"), std::vector<std::string>());
             }
+            for (int k = 1; k <= writes; ++k)
+                for (const bool folder : {false, true})
+                {
+                    // A file's data sync failing stops the reward before any rename. A folder sync failing
+                    // after a rename leaves that file in place; the files after it wait, as it may yet be lost.
+                    SCOPED_TRACE(std::string(folder ? "the folder sync after rename " : "the data sync of write ") +
+                                 std::to_string(k) + " fails");
+                    writeSaves(storyState, alliesState);
+                    WriteFault syncFails;
+                    (folder ? syncFails.folderSyncFails : syncFails.syncFails) = true;
+                    WriteFaultScope failing(faultAt(k, syncFails));
+                    if (!folder || k < alliesFiles)
+                    {
+                        expectSavesAsTheyWere(giveUnsaved(kAllyReward, lootBundle::kNotKept));
+                    }
+                    else if (k < writes)
+                    {
+                        const std::string said = giveUnsaved(kAllyReward, lootBundle::kAlliesOnly);
+                        EXPECT_TRUE(contains(said, "saved only in part")) << said;
+                        EXPECT_EQ(readFile(kStoryPath), storyBefore);
+                        allyFile allies;
+                        allies.loadAllyFile();
+                        EXPECT_EQ(allies.allyLocked[1], 0);
+                    }
+                    else
+                    {
+                        lootBundle bundle;
+                        bool kept = false;
+                        const std::string said =
+                            consoleOutput([&] { kept = bundle.giveReward(kAllyReward, screen); });
+                        EXPECT_TRUE(kept) << said;
+                        EXPECT_TRUE(contains(said, "so the disk may yet lose it")) << said;
+                        storyFile story;
+                        story.loadStoryFile();
+                        allyFile allies;
+                        allies.loadAllyFile();
+                        EXPECT_EQ(story.progress, 4);
+                        EXPECT_EQ(allies.allyLocked[1], 0);
+                    }
+                    EXPECT_EQ(temporariesIn("data/gameFiles"), std::vector<std::string>());
+                }
         }
 }
 

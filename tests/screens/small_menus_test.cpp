@@ -242,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Erasing the progress writes both saves at their defaults or neither; the
 // story save alone is the one half way it may stop at, when the ally save's
-// rename fails after the story's went in. A reset not made whole keeps the
+// rename fails after the story's went in, or the story's folder could not be
+// synced after its rename (the ally save then does not go in after it). A reset not made whole keeps the
 // screen open and says on the light card what was and was not erased, until
 // Yes erases whole or No or Escape leaves.
 TEST_F(MenuTest, AResetIsWholeOrNothingAndSaysWhatWasErased)
@@ -262,6 +263,8 @@ TEST_F(MenuTest, AResetIsWholeOrNothingAndSaysWhatWasErased)
     };
     const noticePlace place = resetDataScreen::kNotice;
     const auto held = [](const std::string& path) { return isDirectory(path) ? "a folder" : readFile(path); };
+    WriteFault folderSyncFails;
+    folderSyncFails.folderSyncFails = true;
     // The faults count the files written, so each pass has its own.
     for (const bool leaveAfter : {true, false})
     {
@@ -273,6 +276,9 @@ TEST_F(MenuTest, AResetIsWholeOrNothingAndSaysWhatWasErased)
             {"the disk fills up in the ally save", "", diskFullAt(2, 4), Neither},
             {"the story save's rename fails", "", renameFailsAt(1), Neither},
             {"the ally save's rename fails", "", renameFailsAt(2), StoryOnly},
+            // In place, but the disk may yet lose it: the ally save waits.
+            {"the story save's folder sync fails", "", faultAt(1, folderSyncFails), StoryOnly},
+            {"the ally save's folder sync fails", "", faultAt(2, folderSyncFails), Both},
         };
         for (const Case& c : cases)
         {

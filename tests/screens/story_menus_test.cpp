@@ -98,14 +98,30 @@ enum class SaveFault
     LateError,        // a write error the device reports only when the file is synced
     DiskFull,         // a full disk: not a byte written
     DiskFillsPartWay, // the disk fills up part-way through the file
-    RenameFails       // the file is written but cannot be renamed into place
+    RenameFails,      // the file is written but cannot be renamed into place
+    FolderSyncFails   // the file is renamed into place, but its folder's sync then fails
 };
 const std::pair<SaveFault, const char*> kSaveFaults[] = {
     {SaveFault::LateError, "a write error reported late"},
     {SaveFault::DiskFull, "a full disk"},
     {SaveFault::DiskFillsPartWay, "a disk that fills up part-way"},
     {SaveFault::RenameFails, "a rename that fails"},
+    {SaveFault::FolderSyncFails, "a folder sync that fails after the rename"},
 };
+
+// Whether a save meeting `fault` is in place all the same: the file holds it,
+// though the disk may yet lose it.
+bool landsAnyway(SaveFault fault)
+{
+    return fault == SaveFault::FolderSyncFails;
+}
+
+// What the console says of a save of `path` that met `fault`.
+std::string saidOf(SaveFault fault, const std::string& path)
+{
+    return landsAnyway(fault) ? "Saved " + path + ", but the folder data/gameFiles cannot be synced"
+                              : "Unable to save " + path;
+}
 
 // Makes the saves of `path` fail as `fault` says while it lives.
 class FailingSave
@@ -131,6 +147,13 @@ public:
         case SaveFault::RenameFails:
             faults.emplace(renameFailsAt(1));
             break;
+        case SaveFault::FolderSyncFails:
+        {
+            WriteFault folder;
+            folder.folderSyncFails = true;
+            faults.emplace(faultAt(1, folder));
+            break;
+        }
         }
     }
     FailingSave(const FailingSave&) = delete;
@@ -471,8 +494,9 @@ TEST_F(ShopTest, LeavingSavesTheVisitsPurchases)
 
 // A leave whose save fails loses the visit's purchases but not the coins: the
 // shop stays open on what the save holds and says so, and the next leave
-// closes it. Every way to leave, on a device that reports a write error late
-// and on a full disk.
+// closes it. Every way to leave, for every way a save can fail; a save in
+// place whose folder could not be synced holds the purchases, so the shop
+// closes on it as on any save.
 TEST_F(ShopTest, AFailedSaveShowsWhatTheSaveHoldsAndSaysSo)
 {
     struct Way
@@ -491,20 +515,33 @@ TEST_F(ShopTest, AFailedSaveShowsWhatTheSaveHoldsAndSaysSo)
              pushKey(kConfirm1);
          }},
     };
-    WriteFault late;
-    late.syncFails = true;
     for (const Way& way : ways)
-        for (const bool fullDisk : {false, true})
+        for (const auto& [fault, faultName] : kSaveFaults)
         {
-            SCOPED_TRACE(std::string(way.name) + (fullDisk ? ", a full disk" : ", a write error reported late"));
+            SCOPED_TRACE(std::string(way.name) + ", " + faultName);
             openWith(800, 0);
             const std::string before = readFile(kStoryPath);
             confirmButton(shop::Defence);
             ASSERT_EQ(store.story.coins, 500);
-            WriteFaultScope faults(fullDisk ? diskFullAt(1, 0) : faultAt(1, late));
-            store.buttons.setSelection(0);
-            way.leave();
-            store.update();
+            std::string said;
+            {
+                FailingSave failing(fault, kStoryPath);
+                store.buttons.setSelection(0);
+                said = consoleOutput(
+                    [&]
+                    {
+                        way.leave();
+                        store.update();
+                    });
+            }
+            EXPECT_TRUE(contains(said, saidOf(fault, kStoryPath))) << said;
+            if (landsAnyway(fault))
+            {
+                EXPECT_TRUE(store.done);
+                EXPECT_EQ(savedStory().coins, 500);
+                EXPECT_EQ(savedStory().defenceLevel, 1);
+                continue;
+            }
             EXPECT_FALSE(store.done);
             EXPECT_EQ(readFile(kStoryPath), before);
             TextRecorder texts;
@@ -902,7 +939,8 @@ TEST_F(WeaponScreenTest, CancelEndsTheScreenWithItsSound)
 
 // A choice whose save fails leaves the save as it was: the screen marks and
 // lists as equipped the weapon the save holds, says on a card that the choice
-// was not saved, and the console says why.
+// was not saved, and the console says why. One in place whose folder could
+// not be synced holds the choice, which the screen shows as kept.
 TEST_F(WeaponScreenTest, AChoiceWhoseSaveFailsShowsTheSavedWeaponAndSaysSo)
 {
     for (const auto& [fault, faultName] : kSaveFaults)
@@ -921,16 +959,18 @@ TEST_F(WeaponScreenTest, AChoiceWhoseSaveFailsShowsTheSavedWeaponAndSaysSo)
                     weapons.update();
                 });
         }
+        const bool kept = landsAnyway(fault);
         EXPECT_EQ(sounds.names(), Sounds{kConfirm});
-        EXPECT_TRUE(contains(said, std::string("Unable to save ") + kStoryPath)) << said;
-        EXPECT_EQ(readFile(kStoryPath), before);
+        EXPECT_TRUE(contains(said, saidOf(fault, kStoryPath))) << said;
+        EXPECT_EQ(readFile(kStoryPath) == before, !kept);
+        EXPECT_EQ(savedStory().secondaryWeapon, kept ? 3 : 1);
         EXPECT_EQ(weapons.story.secondaryWeapon, savedStory().secondaryWeapon);
-        EXPECT_FALSE(weapons.info.equipped) << "the panel of weapon 3";
+        EXPECT_EQ(weapons.info.equipped, kept) << "the panel of weapon 3";
         TextRecorder texts;
         weapons.draw();
-        EXPECT_TRUE(shows(screen, weaponSelectScreen2::iconX(1) + 2, 372, kMarker));
-        EXPECT_FALSE(shows(screen, weaponSelectScreen2::iconX(3) + 2, 372, kMarker));
-        EXPECT_TRUE(saysChoiceNotKept(texts, screen, weaponSelectScreen2::kNotice));
+        EXPECT_EQ(shows(screen, weaponSelectScreen2::iconX(1) + 2, 372, kMarker), !kept);
+        EXPECT_EQ(shows(screen, weaponSelectScreen2::iconX(3) + 2, 372, kMarker), kept);
+        EXPECT_EQ(saysChoiceNotKept(texts, screen, weaponSelectScreen2::kNotice), !kept);
     }
 }
 
@@ -1141,7 +1181,8 @@ TEST_F(AllyScreenTest, CancelEndsTheScreenWithItsSound)
 // An equip or a bonus pick whose save fails leaves the save as it was: the
 // screen pictures the ally the save holds, keeps the bonus name it holds for
 // the visit's later saves, says on a card that the choice was not saved, and
-// the console says why.
+// the console says why. One in place whose folder could not be synced holds
+// the whole choice, which the screen shows as kept.
 TEST_F(AllyScreenTest, AChoiceWhoseSaveFailsShowsWhatTheSaveHoldsAndSaysSo)
 {
     struct Choice
@@ -1171,15 +1212,19 @@ TEST_F(AllyScreenTest, AChoiceWhoseSaveFailsShowsWhatTheSaveHoldsAndSaysSo)
                 said = consoleOutput([&] { confirmSlot(choice.column, choice.row); });
                 setFrameObserver(nullptr);
             }
-            EXPECT_TRUE(contains(said, std::string("Unable to save ") + kAlliesPath)) << said;
-            EXPECT_EQ(readFile(kAlliesPath), before);
+            const bool kept = landsAnyway(fault);
+            EXPECT_TRUE(contains(said, saidOf(fault, kAlliesPath))) << said;
+            EXPECT_EQ(readFile(kAlliesPath) == before, !kept);
             const allyFile saved = savedAllies();
+            // The bonus slot is locked here: a pick keeps the ally equipped before.
+            EXPECT_EQ(saved.equippedAlly, kept && !choice.picksBonus ? 5 : 1);
+            EXPECT_EQ(saved.bonusAllyName, kept && choice.picksBonus ? kBonus[2] : kBonus[0]);
             EXPECT_EQ(allies.grid.getEquipped(), saved.equippedAlly);
             EXPECT_EQ(allies.grid.allies.bonusAllyName, saved.bonusAllyName);
             TextRecorder texts;
             allies.draw();
-            EXPECT_TRUE(shows(screen, 382 + 5, 142 + 5, allyColour(1)));
-            EXPECT_TRUE(saysChoiceNotKept(texts, screen, allySelectScreen::kNotice));
+            EXPECT_TRUE(shows(screen, 382 + 5, 142 + 5, allyColour(saved.equippedAlly)));
+            EXPECT_EQ(saysChoiceNotKept(texts, screen, allySelectScreen::kNotice), !kept);
         }
 }
 
