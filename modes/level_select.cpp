@@ -49,7 +49,10 @@ void levelSelectScreen::init(SDL_Surface* screen)
     backdrop.y = 0;
     backdrop.setSpeed(3.0f);
     story.loadStoryFile();
-    saveNotice = story.unreadable() ? &kUnreadable : story.damage().empty() ? nullptr : &kDamaged;
+    saveNotice = story.unreadable()                ? &kUnreadable
+                 : story.damage().empty()          ? nullptr
+                 : isNodeLocked(0, story.progress) ? &kReadAsNew
+                                                   : &kDamaged;
     setupNodes();
     cursorSheet.init("data/screens/levelSelect/player", false);
     cursor.init(&cursorSheet, target);

@@ -61,12 +61,17 @@ public:
     bool backedOut = false;
     // What the map says of a story save it could not read, or could read only
     // in part, on the light card; null when it read cleanly. Story mode lets it
-    // be said once a visit.
+    // be said once a visit. A file that cannot be opened is left as it is; one
+    // that read as nothing (empty, garbled) shows a new story and has a copy
+    // kept before the first save over it; one read in part shows the chapters
+    // it held, its copy kept likewise.
     const char* const (*saveNotice)[2] = nullptr;
     static constexpr const char* kUnreadable[2] = {"Your story save could not be read.",
                                                    "This is a new story; the old file is kept as it is."};
-    static constexpr const char* kDamaged[2] = {"Your story save could not be read whole.",
-                                                "The next save keeps a copy of the old file."};
+    static constexpr const char* kReadAsNew[2] = {"Your story save could not be read.",
+                                                  "This is a new story; the old file is kept."};
+    static constexpr const char* kDamaged[2] = {"Your story save could be read only in part.",
+                                                "The map shows what it held; a copy is kept."};
     // Below the roads, clear of every node and of the city's name.
     static constexpr noticePlace kNotice{40, 392, 340};
 

@@ -195,13 +195,13 @@ TEST(SafeSave, TheNextSaveClearsWhatADeadWriterLeft)
     writeFile("save.txt.tmp", "half of an old save");
     writeFile("save.txt.tmp.0badc0ffee00", "half of a save");
     const std::vector<std::string> notAWritersOwn = {
-        "save.txt.tmpfile",          // not a temporary at all
-        "save.txt.tmp.old",          // a player's copy
-        "save.txt.tmp.",             // no writer's part
-        "save.txt.tmp.0badc0ffee0",  // one digit short
+        "save.txt.tmpfile",           // not a temporary at all
+        "save.txt.tmp.old",           // a player's copy
+        "save.txt.tmp.",              // no writer's part
+        "save.txt.tmp.0badc0ffee0",   // one digit short
         "save.txt.tmp.0badc0ffee000", // one digit over
-        "save.txt.tmp.0BADC0FFEE00", // a writer's part is written in small letters
-        "save.txt.tmp.0badc0ffee0g", // not hex
+        "save.txt.tmp.0BADC0FFEE00",  // a writer's part is written in small letters
+        "save.txt.tmp.0badc0ffee0g",  // not hex
     };
     for (const std::string& name : notAWritersOwn)
         writeFile(name, "the player's own");

@@ -107,7 +107,8 @@ TEST_F(LevelSelectTest, NodesShowTheirLocksAndTheCursorsNodeIsNamed)
 
 // A story save the map could not read, or read only in part, is said on the
 // light card below the roads; the map writes nothing, so the file stays as it
-// is. One that cannot be read at all shows a new story.
+// is. One that cannot be read at all, or reads as nothing, shows a new story
+// and says so; one read in part says the map shows what it held.
 TEST_F(LevelSelectTest, ASaveItCouldNotReadIsSaidOnTheCardAndLeftAsItIs)
 {
     storyFile midCampaign;
@@ -135,9 +136,10 @@ TEST_F(LevelSelectTest, ASaveItCouldNotReadIsSaidOnTheCardAndLeftAsItIs)
         {"read cleanly", None, saved, none, true},
         {"cannot be read", Refused, saved, &levelSelectScreen::kUnreadable, false},
         {"a folder in its place", Folder, "", &levelSelectScreen::kUnreadable, false},
-        {"empty, as a power cut may leave it", Text, "", &levelSelectScreen::kDamaged, false},
+        {"empty, as a power cut may leave it", Text, "", &levelSelectScreen::kReadAsNew, false},
+        {"cut short before the progress", Text, firstLines(saved, 2), &levelSelectScreen::kReadAsNew, false},
         {"cut short after the progress", Text, firstLines(saved, 3), &levelSelectScreen::kDamaged, true},
-        {"garbled", Text, digitsAsWords(saved), &levelSelectScreen::kDamaged, false},
+        {"garbled", Text, digitsAsWords(saved), &levelSelectScreen::kReadAsNew, false},
     };
     const noticePlace place = levelSelectScreen::kNotice;
     for (const Case& c : cases)

@@ -5,9 +5,13 @@
 
 #include "engine/globals.h"
 #include "engine/sprite_sheet.h"
+#include "engine/font.h"
 #include "modes/ally_select.h"
+#include "modes/level_select.h"
+#include "modes/save_notice.h"
 #include "modes/shop.h"
 #include "modes/weapon_select.h"
+#include "screens/small_menus.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/picture_checks.h"
 
@@ -193,4 +197,36 @@ TEST_F(StoryMenuPictures, EachScreenDrawsAFrameWorthAScreenshot)
         saveShot(shots, "allies_not_kept");
         expectLightCard(allySelectScreen::kNotice);
     }
+}
+
+// Every notice the story's screens say on a light card, in the font they draw
+// it in, stays on its card: a line running past the edge reads as cut off.
+TEST_F(StoryMenuPictures, EveryNoticeFitsItsCard)
+{
+    struct Notice
+    {
+        const char* name;
+        noticePlace place;
+        const char* const (&lines)[2];
+    };
+    const Notice notices[] = {
+        {"map, unreadable", levelSelectScreen::kNotice, levelSelectScreen::kUnreadable},
+        {"map, read as new", levelSelectScreen::kNotice, levelSelectScreen::kReadAsNew},
+        {"map, read in part", levelSelectScreen::kNotice, levelSelectScreen::kDamaged},
+        {"reset, nothing", resetDataScreen::kNotice, resetDataScreen::kNothingReset},
+        {"reset, story only", resetDataScreen::kNotice, resetDataScreen::kStoryOnlyReset},
+        {"shop", shop::kNotice, shop::kNotKept},
+        {"weapons", weaponSelectScreen2::kNotice, kChoiceNotKept},
+        {"allies", allySelectScreen::kNotice, kChoiceNotKept},
+    };
+    SDLFont* font = initFont("data/font/Calibri2", 0, 0, 0, 1);
+    ASSERT_NE(font, nullptr);
+    for (const Notice& notice : notices)
+        for (const char* line : notice.lines)
+        {
+            // The card starts 12 left of the text, and its edge is 2 wide.
+            const int room = notice.place.width - 12 - 2 - 4;
+            EXPECT_LE(stringWidth(font, "%s", line), room) << notice.name << ": \"" << line << "\"";
+        }
+    freeFont(font);
 }
