@@ -281,6 +281,16 @@ protected:
         EXPECT_TRUE(contains(said, "the saves keep what they held")) << said;
     }
 
+    // The ally reward's unlock saved without the rest of the reward.
+    void expectAlliesAlone(const std::string& said)
+    {
+        EXPECT_TRUE(contains(said, "saved only in part")) << said;
+        EXPECT_EQ(readFile(kStoryPath), storyBefore);
+        allyFile allies;
+        allies.loadAllyFile();
+        EXPECT_EQ(allies.allyLocked[1], 0);
+    }
+
     std::string storyBefore;
     std::string alliesBefore;
 };
@@ -396,14 +406,7 @@ TEST_F(UnsavedRewardTest, EachWriteOfARewardFailingLeavesItWholeOrAbsent)
                 if (k <= alliesFiles)
                     expectSavesAsTheyWere(giveUnsaved(kAllyReward, lootBundle::kNotKept));
                 else
-                {
-                    const std::string said = giveUnsaved(kAllyReward, lootBundle::kAlliesOnly);
-                    EXPECT_TRUE(contains(said, "saved only in part")) << said;
-                    EXPECT_EQ(readFile(kStoryPath), storyBefore);
-                    allyFile allies;
-                    allies.loadAllyFile();
-                    EXPECT_EQ(allies.allyLocked[1], 0);
-                }
+                    expectAlliesAlone(giveUnsaved(kAllyReward, lootBundle::kAlliesOnly));
                 EXPECT_EQ(temporariesIn("data/gameFiles"), std::vector<std::string>());
             }
             for (int k = 1; k <= writes; ++k)
@@ -423,12 +426,7 @@ TEST_F(UnsavedRewardTest, EachWriteOfARewardFailingLeavesItWholeOrAbsent)
                     }
                     else if (k < writes)
                     {
-                        const std::string said = giveUnsaved(kAllyReward, lootBundle::kAlliesOnly);
-                        EXPECT_TRUE(contains(said, "saved only in part")) << said;
-                        EXPECT_EQ(readFile(kStoryPath), storyBefore);
-                        allyFile allies;
-                        allies.loadAllyFile();
-                        EXPECT_EQ(allies.allyLocked[1], 0);
+                        expectAlliesAlone(giveUnsaved(kAllyReward, lootBundle::kAlliesOnly));
                     }
                     else
                     {
