@@ -21,6 +21,7 @@ protected:
     {
         openTestVideo();
         fullyQuit = false;
+        freezeEnd = 0;
         writeFile("data/gamepad/defualt.GPad",
                   "1.0\ndefualt\n276\n275\n274\n273\n122\n120\n99\n0\n0\n13\n-1\n\n0\n1\n2\n0\n0\n9\n");
         menu.init(screen);
@@ -30,6 +31,13 @@ protected:
         fullyQuit = false;
         drainQueue();
     }
+    GlobalsGuard globals;
+    // The modes the menu runs read the game clock (sprites, the fight's
+    // hit-stop before each pass). On SDL's clock, which starts as the test
+    // opens the video, a fight reached within a millisecond reads 0, takes
+    // "no hit-stop" (freezeEnd 0) for one still running and skips its pass:
+    // the clock is held, and required until the menu is gone.
+    RequiredTestClock clock;
     ScratchDir dir;
     mainMenu menu;
 };
@@ -193,7 +201,6 @@ TEST_F(MainMenuTest, KeysPressedAsAVersusMatchEndsDoNotReachTheMenu)
     writeFighter(beaten);
     writeArena("burningBase");
     writePictures("data/screens/characterSelect", {Picture{20, 20, selectBackdrop, 100}});
-    GlobalsGuard globals;
     setTestClock(100000);
     setTestClockAutoAdvance(1);
 
