@@ -73,10 +73,10 @@ const std::vector<FighterNumbers>& fighterNumbers()
         {"ArmyGunner", 1.125f, 26, 920, 40, 700},
         {"ArmyShield", 1.125f, 68, 760, 40, 1090},
         {"Tank", 0.15f, 78, 1320, 40, 460},
-        {"HellHound", 0.375f, 36, 1080, 40, 270},
+        {"HellHound", 0.375f, 42, 1080, 40, 270},
         {"HellSkull", 0.3125f, 92, 1150, 40, 480},
         {"FiendM", 0.3125f, 65, 960, 40, 740},
-        {"SadGhost", 0.1875f, 50, 880, 40, 260},
+        {"SadGhost", 0.1875f, 40, 880, 40, 260},
         {"MegaGhost", 0.4375f, 27, 830, 30, 220},
         // Stage pieces no one picks: the airship's door, the gas sprayer and
         // the breakable props.
