@@ -22,7 +22,7 @@ namespace
 bool sameTraits(const newcomerTraits& a, const newcomerTraits& b)
 {
     return a.reach == b.reach && a.pressesPerSecond == b.pressesPerSecond && a.favoured == b.favoured &&
-           a.movesAbout == b.movesAbout;
+           a.movesAbout == b.movesAbout && a.pressesWalkingIn == b.pressesWalkingIn;
 }
 } // namespace
 
@@ -30,6 +30,7 @@ TEST(NewcomerTraits, DrawsStayWithinTheSpreadRepeatForASeedAndReachEveryCorner)
 {
     std::set<int> corners;
     std::set<int> favoured;
+    int inGroup[kButtonGroups] = {0, 0, 0, 0};
     double nearest = 10.0, farthest = -1.0, slowest = 10.0, fastest = -1.0;
     int different = 0;
     for (unsigned seed = 1; seed <= 2000; ++seed)
@@ -48,8 +49,9 @@ TEST(NewcomerTraits, DrawsStayWithinTheSpreadRepeatForASeedAndReachEveryCorner)
         slowest = std::min(slowest, t.pressesPerSecond);
         fastest = std::max(fastest, t.pressesPerSecond);
         favoured.insert(t.favoured);
+        ++inGroup[buttonGroupOf(t)];
         const std::array<int, 4> halves = spreadHalvesOf(t);
-        corners.insert(halves[0] * 1000 + halves[1] * 100 + halves[2] * 10 + halves[3]);
+        corners.insert(buttonGroupOf(t) * 10000 + halves[0] * 1000 + halves[1] * 100 + halves[2] * 10 + halves[3]);
         different += !sameTraits(t, drawNewcomerTraits(seed + 1));
     }
     // The spread is covered to its ends, not bunched at one point.
@@ -58,22 +60,26 @@ TEST(NewcomerTraits, DrawsStayWithinTheSpreadRepeatForASeedAndReachEveryCorner)
     EXPECT_LT(slowest, kSlowestPresses + 0.2);
     EXPECT_GT(fastest, kFastestPresses - 0.2);
     EXPECT_EQ(favoured.size(), 4u);
-    EXPECT_EQ(corners.size(), 16u) << "every corner, one end of each trait";
+    // Each button group a quarter, so each holds as many of a character's matches.
+    for (int g = 0; g < kButtonGroups; ++g)
+        EXPECT_NEAR(inGroup[g], 500, 60) << buttonGroupName(g);
+    EXPECT_EQ(corners.size(), 64u) << "every corner, a button group and one end of each other trait";
     EXPECT_GT(different, 1900);
 }
 
-TEST(NewcomerTraits, APointLiesInOneHalfOfEachTrait)
+TEST(NewcomerTraits, APointLiesInOneButtonGroupAndOneHalfOfEachOtherTrait)
 {
     struct Case
     {
         newcomerTraits traits;
+        const char* group;
         const char* halves;
     };
     const Case cases[] = {
-        {{0.0, 2.0, -1, false}, "near, slow, even, still"},
-        {{1.25, 6.0, 2, true}, "far, fast, one button, moving"},
-        {{0.62, 4.0, 0, false}, "near, slow, one button, still"},
-        {{0.63, 4.1, -1, true}, "far, fast, even, moving"},
+        {{0.0, 2.0, -1, false, false}, "even", "near, slow, still, stops first"},
+        {{1.25, 6.0, 2, true, true}, "C", "far, fast, moving, walks in"},
+        {{0.62, 4.0, 0, false, true}, "A", "near, slow, still, walks in"},
+        {{0.63, 4.1, 1, true, false}, "B", "far, fast, moving, stops first"},
     };
     for (const Case& c : cases)
     {
@@ -81,6 +87,7 @@ TEST(NewcomerTraits, APointLiesInOneHalfOfEachTrait)
         for (int half : spreadHalvesOf(c.traits))
             names += (names.empty() ? "" : ", ") + std::string(spreadHalfName(half));
         EXPECT_EQ(names, c.halves) << newcomerTraitsText(c.traits);
+        EXPECT_STREQ(buttonGroupName(buttonGroupOf(c.traits)), c.group) << newcomerTraitsText(c.traits);
     }
 }
 
@@ -93,22 +100,23 @@ TEST(NewcomerTraits, TheCommandLineNamesEveryTraitWithinTheSpread)
         newcomerTraits read;
     };
     const Case cases[] = {
-        {"reach=1.25,presses=6,buttons=C,moves=yes", true, {1.25, 6.0, 2, true}},
-        {"moves=no,buttons=even,presses=2,reach=0", true, {0.0, 2.0, -1, false}},
-        {"reach=0.5,presses=3.5,buttons=A,moves=no", true, {0.5, 3.5, 0, false}},
-        {"reach=0.5,presses=3.5,buttons=A", false, {}},            // a trait left out
-        {"reach=1.5,presses=3,buttons=A,moves=no", false, {}},     // out of reach by more than a little
-        {"reach=0.5,presses=7,buttons=A,moves=no", false, {}},     // faster than the spread
-        {"reach=0.5,presses=3x,buttons=A,moves=no", false, {}},    // not a number
-        {"reach=0.5,presses=3,buttons=D,moves=no", false, {}},     // no such button
-        {"reach=0.5,presses=3,buttons=A,moves=maybe", false, {}},
-        {"reach=0.5,presses=3,buttons=A,moves=no,speed=2", false, {}},
+        {"reach=1.25,presses=6,buttons=C,moves=yes,walkin=yes", true, {1.25, 6.0, 2, true, true}},
+        {"walkin=no,moves=no,buttons=even,presses=2,reach=0", true, {0.0, 2.0, -1, false, false}},
+        {"reach=0.5,presses=3.5,buttons=A,moves=no,walkin=yes", true, {0.5, 3.5, 0, false, true}},
+        {"reach=0.5,presses=3.5,buttons=A,moves=no", false, {}},         // a trait left out
+        {"reach=1.5,presses=3,buttons=A,moves=no,walkin=no", false, {}}, // out of reach by more than a little
+        {"reach=0.5,presses=7,buttons=A,moves=no,walkin=no", false, {}}, // faster than the spread
+        {"reach=0.5,presses=3x,buttons=A,moves=no,walkin=no", false, {}}, // not a number
+        {"reach=0.5,presses=3,buttons=D,moves=no,walkin=no", false, {}},  // no such button
+        {"reach=0.5,presses=3,buttons=A,moves=maybe,walkin=no", false, {}},
+        {"reach=0.5,presses=3,buttons=A,moves=no,walkin=sometimes", false, {}},
+        {"reach=0.5,presses=3,buttons=A,moves=no,walkin=no,speed=2", false, {}},
         {"", false, {}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.text);
-        newcomerTraits t{0.3, 3.3, 1, true};
+        newcomerTraits t{0.3, 3.3, 1, true, true};
         ASSERT_EQ(parseNewcomerTraits(c.text, t), c.good);
         if (c.good)
         {
@@ -119,7 +127,7 @@ TEST(NewcomerTraits, TheCommandLineNamesEveryTraitWithinTheSpread)
             EXPECT_TRUE(sameTraits(t, again));
         }
         else
-            EXPECT_TRUE(sameTraits(t, {0.3, 3.3, 1, true})) << "a refused text changes nothing";
+            EXPECT_TRUE(sameTraits(t, {0.3, 3.3, 1, true, true})) << "a refused text changes nothing";
     }
 }
 
@@ -128,7 +136,8 @@ TEST(NewcomerTraits, TheCommandLineNamesEveryTraitWithinTheSpread)
 // whichever characters the table holds, and the practised table has none.
 TEST(NewcomerTraits, TheTableHandsEachMatchItsKindOfPlayer)
 {
-    const char* argv[] = {"quillfen_balance", "data", "--newcomer", "reach=1.1,presses=2.5,buttons=B,moves=yes"};
+    const char* argv[] = {"quillfen_balance", "data", "--newcomer",
+                          "reach=1.1,presses=2.5,buttons=B,moves=yes,walkin=yes"};
     reportOptions options;
     ASSERT_TRUE(parseReportOptions(4, const_cast<char**>(argv), options));
     ASSERT_TRUE(options.newcomer);
@@ -136,7 +145,7 @@ TEST(NewcomerTraits, TheTableHandsEachMatchItsKindOfPlayer)
     for (const reportRun& r : versusTable(playerModel::Newcomer, roster, {}, 2, options.newcomer).runs())
     {
         ASSERT_TRUE(r.traits);
-        EXPECT_TRUE(sameTraits(*r.traits, {1.1, 2.5, 1, true})) << newcomerTraitsText(*r.traits);
+        EXPECT_TRUE(sameTraits(*r.traits, {1.1, 2.5, 1, true, true})) << newcomerTraitsText(*r.traits);
     }
 
     std::map<std::string, newcomerTraits> drawn;
@@ -156,7 +165,7 @@ TEST(NewcomerTraits, TheTableHandsEachMatchItsKindOfPlayer)
     for (const reportRun& r : versusTable(playerModel::Scripted, roster, {}, 1).runs())
         EXPECT_FALSE(r.traits);
 
-    const char* bad[] = {"quillfen_balance", "data", "--newcomer", "reach=1.1,presses=9,buttons=B,moves=yes"};
+    const char* bad[] = {"quillfen_balance", "data", "--newcomer", "reach=1.1,presses=9,buttons=B,moves=yes,walkin=no"};
     EXPECT_FALSE(parseReportOptions(4, const_cast<char**>(bad), options));
 }
 
@@ -189,6 +198,7 @@ struct PressesSeen
     int presses[3] = {0, 0, 0}; // A, B, C
     int jumps = 0;
     int framesBackingOff = 0;
+    int framesWalkingIn = 0;
     int total() const { return presses[0] + presses[1] + presses[2]; }
 };
 
@@ -212,6 +222,7 @@ PressesSeen playAgainstAPost(const newcomerTraits& traits, int gap, unsigned see
             player.step();
             // The post does not move, so the player's walking is seen on its keys alone.
             seen.framesBackingOff += SDL_GetKeyState(nullptr)[SDLK_LEFT] != 0;
+            seen.framesWalkingIn += SDL_GetKeyState(nullptr)[SDLK_RIGHT] != 0;
             SDL_Event e;
             while (SDL_PollEvent(&e))
                 if (e.type == SDL_KEYDOWN)
@@ -272,4 +283,43 @@ TEST_F(NewcomerTraitsPlayed, EachTraitShowsInWhatItPresses)
     const PressesSeen moving = playAgainstAPost({0.5, 4.0, -1, true}, 10);
     EXPECT_GT(moving.jumps, 3);
     EXPECT_GT(moving.framesBackingOff, 20);
+}
+
+// A new player who presses on its way in starts pressing kWalkInPressGap
+// farther than it stops, and keeps walking in while it presses; one who
+// stops first presses only once it stands within its reach.
+TEST_F(NewcomerTraitsPlayed, PressingOnTheWayInStartsFartherThanItStops)
+{
+    // 30 px blows at their tip: it stops within 34 px.
+    constexpr int kStops = 34;
+    struct Case
+    {
+        bool walkIn;
+        int gap;
+        bool presses;
+        bool walksIn;
+    };
+    const Case cases[] = {
+        {false, kStops + 20, false, true},
+        {true, kStops + 20, true, true},
+        {true, kStops + kWalkInPressGap, true, true},
+        {true, kStops + kWalkInPressGap + 5, false, true},
+        {true, kStops - 10, true, false}, // stopped, pressing as any other
+        {false, kStops - 10, true, false},
+    };
+    constexpr int kFrames = 60 * 30;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.walkIn ? "walks in" : "stops first") + ", " + std::to_string(c.gap) + " px away");
+        const PressesSeen seen = playAgainstAPost({1.0, 4.0, -1, false, c.walkIn}, c.gap);
+        if (c.presses)
+            EXPECT_NEAR(seen.total() / 60.0, 4.0, 0.6);
+        else
+            EXPECT_EQ(seen.total(), 0);
+        // Within its reach it stands, but for a step in now and then when nothing lands.
+        if (c.walksIn)
+            EXPECT_EQ(seen.framesWalkingIn, kFrames);
+        else
+            EXPECT_LT(seen.framesWalkingIn, kFrames / 4);
+    }
 }

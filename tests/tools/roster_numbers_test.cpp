@@ -55,3 +55,52 @@ TEST(RosterNumbers, RowsReachTheCharacters)
         EXPECT_EQ(hasHeavy, n->heavy > 0) << s.name;
     }
 }
+
+namespace
+{
+int totalDamage(const MoveDef& m)
+{
+    int sum = 0;
+    for (const Key& k : m.clip.keys)
+        sum += k.damage;
+    return sum;
+}
+
+// Whether `heavy` plays the frames of `m`: the same keys, shown as long, striking with the same part.
+bool sameFrames(const MoveDef& heavy, const MoveDef& m)
+{
+    const std::vector<Key>& a = heavy.clip.keys;
+    const std::vector<Key>& b = m.clip.keys;
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].pause != b[i].pause || a[i].between != b[i].between || a[i].strike != b[i].strike ||
+            (a[i].damage > 0) != (b[i].damage > 0) || a[i].pose.lean != b[i].pose.lean)
+            return false;
+    return true;
+}
+} // namespace
+
+// The heavy on C is shaped from a character's own close blow, so it winds up
+// and reaches as that blow does; hitting no harder, pressing C would only be
+// a weaker copy of another button, and a new player leaning on the hard
+// button would be worse off for it.
+TEST(RosterNumbers, EveryHeavyHitsHarderThanTheBlowItIsShapedFrom)
+{
+    const std::vector<CharacterSpec> all = allCharacters();
+    for (const std::string& name : rosterNames())
+    {
+        SCOPED_TRACE(name);
+        const auto spec = std::find_if(all.begin(), all.end(), [&](const CharacterSpec& s) { return s.name == name; });
+        ASSERT_NE(spec, all.end());
+        const auto heavy = std::find_if(spec->moves.begin(), spec->moves.end(),
+                                        [](const MoveDef& m) { return m.clip.name == "heavy"; });
+        ASSERT_NE(heavy, spec->moves.end());
+        int shapedFrom = -1;
+        for (const MoveDef& m : spec->moves)
+            if (&m != &*heavy && m.ai == AiKind::Ground && m.energy == 0 && sameFrames(*heavy, m))
+                shapedFrom = std::max(shapedFrom, totalDamage(m));
+        ASSERT_GE(shapedFrom, 0) << "no close blow has the heavy's frames";
+        EXPECT_GT(totalDamage(*heavy), shapedFrom);
+    }
+}

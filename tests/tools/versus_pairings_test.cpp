@@ -49,8 +49,8 @@ const Pairing kPairings[] = {
     // by a slow presser of every button (the gauntlets won three of six); the
     // bat against Male played up close by a fast one leaning on the heavy and
     // moving about (the bat won four).
-    {"NickGauntlets", "Tavin", "reach=1.25,presses=2,buttons=even,moves=no"},
-    {"NickBBBat", "Male", "reach=0,presses=6,buttons=C,moves=yes"},
+    {"NickGauntlets", "Tavin", "reach=1.25,presses=2,buttons=even,moves=no,walkin=no"},
+    {"NickBBBat", "Male", "reach=0,presses=6,buttons=C,moves=yes,walkin=no"},
 };
 
 class VersusPairing : public GeneratedTreeRun, public ::testing::WithParamInterface<Pairing>

@@ -162,12 +162,12 @@ TEST(VersusTable, MatchLinesThatCannotBeWrittenAreFound)
               "versus-newcomer Nick Vlad 1 1 2000 700 40.00 50.00\n");
 }
 
-// Between new players a row tells its worst and best half of the spread, and
-// one outside its aim is named among the row's failed aims; the practised
-// table has no halves.
-TEST(VersusTable, ANewcomerRowTellsItsHalvesAndOneOutOfAim)
+// Between new players a row tells its share in each button group and its
+// worst and best half of the other traits, and one outside its aim is named
+// among the row's failed aims; the practised table has neither.
+TEST(VersusTable, ANewcomerRowTellsItsGroupsAndHalvesAndOneOutOfAim)
 {
-    const newcomerTraits corner{1.2, 5.0, 2, true};
+    const newcomerTraits corner{1.2, 5.0, 2, true, false};
     versusTable table(playerModel::Newcomer, {"Nick", "Vlad", "Andy"}, {}, 4, corner);
     const std::vector<reportRun> runs = table.runs();
     // Nick beats Vlad and Andy beats both, every time, from either side.
@@ -180,15 +180,54 @@ TEST(VersusTable, ANewcomerRowTellsItsHalvesAndOneOutOfAim)
     const std::string text = printed(table);
     SCOPED_TRACE(text);
     EXPECT_NE(text.find("Every match at one corner: " + newcomerTraitsText(corner)), std::string::npos);
-    // Every match at the one corner, so in the same four halves: the first
-    // of them is each row's worst and its best.
-    EXPECT_NE(rowOf(text, "Nick").find("far 8/16          far 8/16"), std::string::npos);
+    // Every match at the one corner, so in the C group and in the same four
+    // halves: the first of them is each row's worst and its best.
+    EXPECT_NE(rowOf(text, "Nick").find("   0/0    0/0    0/0   8/16 far 8/16             far 8/16 "),
+              std::string::npos);
     EXPECT_EQ(rowOf(text, "Nick").find("half"), std::string::npos) << "within its aim";
-    EXPECT_NE(rowOf(text, "Andy").find("best half 100%"), std::string::npos);
-    EXPECT_NE(rowOf(text, "Vlad").find("worst half 0%"), std::string::npos);
-    EXPECT_NE(text.find("aim: its worst and best half of the spread win 25 to 75%: 1 of 3"), std::string::npos);
+    EXPECT_EQ(rowOf(text, "Nick").find("group"), std::string::npos) << "within its aim";
+    EXPECT_NE(rowOf(text, "Andy").find("C group 100%, best half 100%"), std::string::npos);
+    EXPECT_NE(rowOf(text, "Vlad").find("C group 0%, worst half 0%"), std::string::npos);
+    EXPECT_NE(text.find("aim: it wins 25 to 75% in each button group (even, A, B, C): 1 of 3"), std::string::npos);
+    EXPECT_NE(text.find("aim: its worst and best half of the other traits win 25 to 75%: 1 of 3"),
+              std::string::npos);
 
     versusTable practised(playerModel::Scripted, {"Nick", "Vlad"}, {}, 1);
     practised.take(0, matchEnd(1, {40, 50}));
     EXPECT_EQ(printed(practised).find("half"), std::string::npos);
+    EXPECT_EQ(printed(practised).find("group"), std::string::npos);
+}
+
+// A character that holds its own against every button but C: pooled over the
+// buttons its halves stay within their aim, so only its C group can tell it.
+TEST(VersusTable, ACharacterThatLosesToOneButtonFailsThatGroupAlone)
+{
+    versusTable table(playerModel::Newcomer, {"Nick", "Vlad", "Andy"}, {}, 24);
+    const std::vector<reportRun> runs = table.runs();
+    int cMatches = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+    {
+        const reportRun& r = runs[i];
+        ASSERT_TRUE(r.traits);
+        const bool nickLeft = r.player == "Nick";
+        if (!nickLeft && r.opponent != "Nick")
+        {
+            table.take(i, matchEnd(1, {50, 50}));
+            continue;
+        }
+        const bool favoursC = buttonGroupOf(*r.traits) == 3;
+        cMatches += favoursC;
+        const bool nickWins = !favoursC && r.seed % 2 == 0;
+        table.take(i, matchEnd(nickWins == nickLeft ? 1 : 2, {50, 50}));
+    }
+    ASSERT_GE(cMatches, kLeastHalfMatches) << "the C group holds enough of Nick's matches to tell";
+    const std::string text = printed(table);
+    SCOPED_TRACE(text);
+    const std::string nick = rowOf(text, "Nick");
+    EXPECT_NE(nick.find(" 0/" + std::to_string(cMatches) + " "), std::string::npos);
+    EXPECT_NE(nick.find("C group 0%"), std::string::npos);
+    EXPECT_EQ(nick.find("even group"), std::string::npos);
+    EXPECT_EQ(nick.find("A group"), std::string::npos);
+    EXPECT_EQ(nick.find("B group"), std::string::npos);
+    EXPECT_EQ(nick.find("half"), std::string::npos) << "pooled over the buttons, every half is within its aim";
 }

@@ -179,22 +179,34 @@ newcomerTraits drawNewcomerTraits(unsigned seed)
     newcomerTraits t;
     t.reach = between(static_cast<int>(kNearestReach * 100), static_cast<int>(kFarthestReach * 100)) / 100.0;
     t.pressesPerSecond = between(static_cast<int>(kSlowestPresses * 10), static_cast<int>(kFastestPresses * 10)) / 10.0;
-    t.favoured = between(0, 1) ? between(0, 2) : -1;
+    t.favoured = between(0, kButtonGroups - 1) - 1;
     t.movesAbout = between(0, 1) == 1;
+    t.pressesWalkingIn = between(0, 1) == 1;
     return t;
+}
+
+int buttonGroupOf(const newcomerTraits& t)
+{
+    return t.favoured + 1;
+}
+
+const char* buttonGroupName(int group)
+{
+    static const char* const names[kButtonGroups] = {"even", "A", "B", "C"};
+    return group >= 0 && group < kButtonGroups ? names[group] : "?";
 }
 
 std::array<int, 4> spreadHalvesOf(const newcomerTraits& t)
 {
     const bool far = t.reach > (kNearestReach + kFarthestReach) / 2;
     const bool fast = t.pressesPerSecond > (kSlowestPresses + kFastestPresses) / 2;
-    return {far ? 1 : 0, fast ? 3 : 2, t.favoured >= 0 ? 5 : 4, t.movesAbout ? 7 : 6};
+    return {far ? 1 : 0, fast ? 3 : 2, t.movesAbout ? 5 : 4, t.pressesWalkingIn ? 7 : 6};
 }
 
 const char* spreadHalfName(int half)
 {
-    static const char* const names[kSpreadHalves] = {"near", "far",   "slow",  "fast",
-                                                     "even", "one button", "still", "moving"};
+    static const char* const names[kSpreadHalves] = {"near",  "far",    "slow",        "fast",
+                                                     "still", "moving", "stops first", "walks in"};
     return half >= 0 && half < kSpreadHalves ? names[half] : "?";
 }
 
@@ -243,20 +255,27 @@ bool parseNewcomerTraits(const std::string& text, newcomerTraits& traits)
             t.movesAbout = value == "yes";
             named |= 8;
         }
+        else if (key == "walkin")
+        {
+            good = value == "yes" || value == "no";
+            t.pressesWalkingIn = value == "yes";
+            named |= 16;
+        }
         else
             good = false;
         if (!good)
         {
             std::fprintf(stderr,
                          "newcomer trait \"%s\" is not one of reach=%.2f..%.2f, presses=%.0f..%.0f, "
-                         "buttons=even|A|B|C, moves=yes|no\n",
+                         "buttons=even|A|B|C, moves=yes|no, walkin=yes|no\n",
                          item.c_str(), kNearestReach, kFarthestReach, kSlowestPresses, kFastestPresses);
             return false;
         }
     }
-    if (named != 15)
+    if (named != 31)
     {
-        std::fprintf(stderr, "newcomer traits \"%s\" must name reach, presses, buttons and moves\n", text.c_str());
+        std::fprintf(stderr, "newcomer traits \"%s\" must name reach, presses, buttons, moves and walkin\n",
+                     text.c_str());
         return false;
     }
     traits = t;
@@ -265,10 +284,10 @@ bool parseNewcomerTraits(const std::string& text, newcomerTraits& traits)
 
 std::string newcomerTraitsText(const newcomerTraits& t)
 {
-    char text[96];
-    std::snprintf(text, sizeof text, "reach=%.2f,presses=%.1f,buttons=%s,moves=%s", t.reach, t.pressesPerSecond,
-                  t.favoured < 0 ? "even" : t.favoured == 0 ? "A" : t.favoured == 1 ? "B" : "C",
-                  t.movesAbout ? "yes" : "no");
+    char text[112];
+    std::snprintf(text, sizeof text, "reach=%.2f,presses=%.1f,buttons=%s,moves=%s,walkin=%s", t.reach,
+                  t.pressesPerSecond, buttonGroupName(buttonGroupOf(t)), t.movesAbout ? "yes" : "no",
+                  t.pressesWalkingIn ? "yes" : "no");
     return text;
 }
 
@@ -405,6 +424,11 @@ int scriptedPlayer::mashReach()
     return kTouching + static_cast<int>(std::lround(newcomer->reach * ownReach));
 }
 
+int scriptedPlayer::pressReach()
+{
+    return mashReach() + (newcomer && newcomer->pressesWalkingIn ? kWalkInPressGap : 0);
+}
+
 int scriptedPlayer::pickButton()
 {
     if (!newcomer || newcomer->favoured < 0)
@@ -480,12 +504,13 @@ void scriptedPlayer::mash(Fighter* enemy)
 {
     Fighter* self = fighter();
     const bool toTheRight = standsRightOf(enemy, self);
-    const bool near = gapBetween(self, enemy) <= mashReach();
+    const int gap = gapBetween(self, enemy);
+    const bool near = gap <= mashReach();
     if (moveAbout(enemy, toTheRight, near))
         return;
     // Walks at the enemy until close, and turns to face it.
     walk(near && self->dir == toTheRight ? 0 : (toTheRight ? 1 : -1));
-    if (!pad || !near)
+    if (!pad || gap > pressReach())
         return;
     const Uint32 now = gameTicks();
     if (now < nextPress)

@@ -32,8 +32,9 @@ bool parsePlayerModel(const std::string& name, playerModel& model);
 const char* playerModelName(playerModel model);
 
 // What sets one new player apart from another: where it stops walking and
-// starts pressing, how fast it presses, which buttons it favours, and whether
-// it now and then jumps in or steps back.
+// starts pressing, how fast it presses, which buttons it favours, whether it
+// now and then jumps in or steps back, and whether it already presses while
+// still walking in.
 struct newcomerTraits
 {
     // How near it walks before pressing, as a share of its own blows' reach
@@ -43,6 +44,8 @@ struct newcomerTraits
     // -1: A, B and C alike; 0, 1 or 2: A, B or C pressed mostly.
     int favoured = -1;
     bool movesAbout = false;
+    // Presses from kWalkInPressGap farther than it stops, so also on its way in.
+    bool pressesWalkingIn = false;
 };
 
 // The spread the traits are drawn from.
@@ -52,24 +55,34 @@ constexpr double kSlowestPresses = 2.0;
 constexpr double kFastestPresses = 6.0;
 // The share of presses a favoured button takes; the other two share the rest.
 constexpr double kFavouredShare = 0.7;
+// How much farther than it stops a new player who presses on its way in
+// starts pressing, in pixels.
+constexpr int kWalkInPressGap = 60;
 
 // One point of the spread, the same for the same seed: each trait evenly over
-// its range, the buttons even or one of the three favoured alike, and half the
-// players moving about.
+// its range, the buttons even or one of the three favoured, a quarter each,
+// half the players moving about and half pressing on their way in.
 newcomerTraits drawNewcomerTraits(unsigned seed);
 
-// The halves of the spread, each one end of a trait: near or far, slow or
-// fast, even or one button favoured, still or moving about. A point lies in
-// four of them, one a trait. (A corner, one end of every trait, would hold
-// too few of a character's matches to tell a share by.)
+// The button groups: even, or A, B or C favoured. Each is told apart, since
+// a character can stand up to one button pressed at it and fall to another.
+constexpr int kButtonGroups = 4;
+int buttonGroupOf(const newcomerTraits& traits);
+// "even", "A", "B" or "C".
+const char* buttonGroupName(int group);
+
+// The halves of the other traits, each one end of a trait: near or far, slow
+// or fast, still or moving about, stopping first or pressing while walking in.
+// A point lies in four of them, one a trait. (A corner, one end of every
+// trait, would hold too few of a character's matches to tell a share by.)
 constexpr int kSpreadHalves = 8;
 std::array<int, 4> spreadHalvesOf(const newcomerTraits& traits);
-// As "far" or "one button".
+// As "far" or "walks in".
 const char* spreadHalfName(int half);
 
-// Reads "reach=1.2,presses=6,buttons=C,moves=yes" (buttons A, B, C or even;
-// moves yes or no); every trait must be named, within the spread. False, with
-// a line on stderr saying what is wrong, otherwise.
+// Reads "reach=1.2,presses=6,buttons=C,moves=yes,walkin=no" (buttons A, B, C
+// or even; moves and walkin yes or no); every trait must be named, within the
+// spread. False, with a line on stderr saying what is wrong, otherwise.
 bool parseNewcomerTraits(const std::string& text, newcomerTraits& traits);
 // The traits as `parseNewcomerTraits` reads them.
 std::string newcomerTraitsText(const newcomerTraits& traits);
@@ -113,6 +126,8 @@ private:
     void mash(Fighter* enemy);
     // The gap to the enemy's body within which the newcomer stands and presses.
     int mashReach();
+    // ... and within which it presses, also while still walking in.
+    int pressReach();
     int pickButton();
     Uint32 pressGap();
     // Jumps in or steps back now and then, and walks in when its presses have

@@ -43,6 +43,20 @@ std::string halfText(const halfShare& h)
 {
     return std::string(spreadHalfName(h.half)) + " " + std::to_string(h.won) + "/" + std::to_string(h.matches);
 }
+
+std::string shareText(const halfShare& h)
+{
+    return std::to_string(h.won) + "/" + std::to_string(h.matches);
+}
+
+// Whether a group holds enough matches to tell a share and that share is outside the aim.
+bool outsideAim(const halfShare& h, const versusAims& aims)
+{
+    if (h.matches < kLeastHalfMatches)
+        return false;
+    const int percent = percentOf(h.won, h.matches);
+    return percent < aims.leastHalfPercent || percent > aims.mostHalfPercent;
+}
 } // namespace
 
 unsigned newcomerTraitsSeed(const std::string& left, const std::string& right, unsigned seed)
@@ -195,6 +209,10 @@ versusTable::row versusTable::rowOf(std::size_t c) const
                     ++in.matches;
                     in.won += f.match.winner == side;
                 }
+                halfShare& group = r.groups[buttonGroupOf(*m.traits)];
+                group.half = buttonGroupOf(*m.traits);
+                ++group.matches;
+                group.won += f.match.winner == side;
             }
             addRounds(f, r.roundSeconds);
             if (f.finished)
@@ -226,6 +244,11 @@ std::string versusTable::failedAims(const row& r) const
     if (aims.everyMatchEnds && r.unfinished)
         fail(std::to_string(r.unfinished) + " unfinished");
     if (aims.mostHalfPercent)
+        for (const halfShare& g : r.groups)
+            if (outsideAim(g, aims))
+                fail(std::string(buttonGroupName(g.half)) + " group " + std::to_string(percentOf(g.won, g.matches)) +
+                     "%");
+    if (aims.mostHalfPercent)
         if (const auto ends = worstAndBestHalf(r.halves))
         {
             const int worst = percentOf(ends->first.won, ends->first.matches);
@@ -244,7 +267,11 @@ void versusTable::printRows(std::FILE* out) const
     std::fprintf(out, "%-15s %-10s %8s %4s %6s %6s  %-24s  ", "character", "kind", "won", "", "round", "match",
                  "longest pairing");
     if (halves)
-        std::fprintf(out, "%-17s %-17s ", "worst half", "best half");
+    {
+        for (int g = 0; g < kButtonGroups; ++g)
+            std::fprintf(out, "%6s ", buttonGroupName(g));
+        std::fprintf(out, "%-20s %-20s ", "worst half", "best half");
+    }
     std::fprintf(out, "%-22s %s\n", "not ended in the game", "failed aims");
     for (std::size_t c = 0; c < characters.size(); ++c)
     {
@@ -262,8 +289,10 @@ void versusTable::printRows(std::FILE* out) const
                      longest.c_str());
         if (halves)
         {
+            for (const halfShare& g : r.groups)
+                std::fprintf(out, "%6s ", shareText(g).c_str());
             const auto ends = worstAndBestHalf(r.halves);
-            std::fprintf(out, "%-17s %-17s ", ends ? halfText(ends->first).c_str() : "-",
+            std::fprintf(out, "%-20s %-20s ", ends ? halfText(ends->first).c_str() : "-",
                          ends ? halfText(ends->second).c_str() : "-");
         }
         std::fprintf(out, "%-22s %s\n", unusualRuns(tallyRuns(r.ends)).c_str(), failedAims(r).c_str());
@@ -273,7 +302,7 @@ void versusTable::printRows(std::FILE* out) const
 void versusTable::printAims(std::FILE* out) const
 {
     const versusAims& aims = aimsFor(model);
-    int rows = 0, winsInAim = 0, roundsInAim = 0, halvesInAim = 0;
+    int rows = 0, winsInAim = 0, roundsInAim = 0, halvesInAim = 0, groupsInAim = 0;
     std::vector<double> rounds;
     for (std::size_t c = 0; c < characters.size(); ++c)
     {
@@ -288,6 +317,8 @@ void versusTable::printAims(std::FILE* out) const
         const auto ends = worstAndBestHalf(r.halves);
         halvesInAim += !ends || (percentOf(ends->first.won, ends->first.matches) >= aims.leastHalfPercent &&
                                  percentOf(ends->second.won, ends->second.matches) <= aims.mostHalfPercent);
+        groupsInAim += std::none_of(std::begin(r.groups), std::end(r.groups),
+                                    [&](const halfShare& g) { return outsideAim(g, aims); });
     }
     for (const pairing& p : pairings)
         for (const match& m : p.matches)
@@ -311,8 +342,12 @@ void versusTable::printAims(std::FILE* out) const
         std::fprintf(out, "aim: every match ends within %u minutes of game time: %d unfinished\n",
                      kVersusLimitMs / 60000u, unfinished);
     if (aims.mostHalfPercent)
-        std::fprintf(out, "aim: its worst and best half of the spread win %d to %d%%: %d of %d\n",
+    {
+        std::fprintf(out, "aim: it wins %d to %d%% in each button group (even, A, B, C): %d of %d\n",
+                     aims.leastHalfPercent, aims.mostHalfPercent, groupsInAim, rows);
+        std::fprintf(out, "aim: its worst and best half of the other traits win %d to %d%%: %d of %d\n",
                      aims.leastHalfPercent, aims.mostHalfPercent, halvesInAim, rows);
+    }
 }
 
 void versusTable::printPairingsOutOfAim(std::FILE* out) const
@@ -350,10 +385,13 @@ void versusTable::print(std::FILE* out) const
         else
             std::fprintf(out,
                          "Each match one kind of new player on both sides, drawn from the spread: reach %.2f-%.2f of "
-                         "its own blows', %.0f-%.0f presses a second, the buttons even or one favoured, moving about "
-                         "or not. A half of the spread is one end of a trait (near or far, slow or fast, even or one "
-                         "button, still or moving); its share is told from %d of a character's matches.\n",
-                         kNearestReach, kFarthestReach, kSlowestPresses, kFastestPresses, kLeastHalfMatches);
+                         "its own blows', %.0f-%.0f presses a second, the buttons even or A, B or C favoured (a "
+                         "button group each), moving about or not, pressing from %d px farther than it stops or "
+                         "not. A half of the other traits is one end of one (near or far, slow or fast, still or "
+                         "moving, stops first or walks in); a group's or a half's share is told from %d of a "
+                         "character's matches.\n",
+                         kNearestReach, kFarthestReach, kSlowestPresses, kFastestPresses, kWalkInPressGap,
+                         kLeastHalfMatches);
     }
     printRows(out);
     printAims(out);

@@ -4,7 +4,8 @@
 // matches won, the median round and match, and its longest pairing; between
 // new players, each match is played by one kind of new player drawn from the
 // spread of their traits (or all at one corner of it), and a character's
-// worst and best half of the spread are told too.
+// share in each button group and its worst and best half of the other traits
+// are told too.
 #pragma once
 
 #include "tools/stagerun/report_table.h"
@@ -24,19 +25,21 @@ struct versusAims
     int longestPairingRound;
     // Every match comes to its winner within the game-time limit.
     bool everyMatchEnds;
-    // The share won in each half of the newcomers' spread (0: no such aim).
+    // The share won in each button group and each half of the newcomers'
+    // other traits (0: no such aim).
     int leastHalfPercent;
     int mostHalfPercent;
 };
 
-// A half's share is told once it holds this many of a character's matches.
+// A half's or a button group's share is told once it holds this many of a
+// character's matches.
 constexpr int kLeastHalfMatches = 10;
 
 // The seed a match's newcomer traits are drawn from: its two characters, left
 // first, and its seed; the same whichever other characters the table holds.
 unsigned newcomerTraitsSeed(const std::string& left, const std::string& right, unsigned seed);
 
-// A character's matches won in one half of the spread.
+// A character's matches won in one half of the spread, or one button group.
 struct halfShare
 {
     int half = 0;
@@ -103,6 +106,7 @@ private:
         std::size_t longestPairing = 0;
         double longestPairingRound = -1.0;
         halfShare halves[kSpreadHalves];
+        halfShare groups[kButtonGroups];
     };
 
     row rowOf(std::size_t character) const;

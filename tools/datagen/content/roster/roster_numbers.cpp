@@ -23,19 +23,24 @@ const std::vector<FighterNumbers>& fighterNumbers()
     // forms (1000, the shop's "HP: 1000"). A fury's power weighs apart in
     // versus and arcade: a dear one is thrown seldom in a short versus round
     // and as often as ever in a long arcade boss fight.
+    //
+    // A heavy is fitted against the others' for new players who lean on C,
+    // who find it the hard button: it hits harder than the close blow it is
+    // copied from, and the brawlers' short kick (Brask, the gauntlets, Female,
+    // Tavin), which lands only up close, hits as hard as that must.
     static const std::vector<FighterNumbers> rows = {
         // Nick and his weapons. The sword's finisher, the impaling Ultra his
         // level 3 unlocks, is what a practised player saves for in versus and
         // what takes arcade's last bosses within five minutes.
-        {"Nick", 3.1f, 40, 0, 0, 0, 1.0f, 2.8f},
+        {"Nick", 3.1f, 45, 0, 0, 0, 1.0f, 2.8f},
         // The bat's level-1 special strikes as the story's Vlad fight needs;
         // its levels 2 and 3 carry it through arcade's last bosses, and its
         // finisher is as hard as that needs and no harder, since a practised
         // versus player spends every bar on it.
         {"NickBBBat", 0.63f, 324, 0, 0, 0, 15.5f, 1.4f},
-        {"NickWhip", 3.14f, 15, 0, 0, 0, 1.0f, 5.46f},
-        {"NickSwords", 3.292f, 41, 0, 0, 0, 1.0f, 7.2f},
-        {"NickGauntlets", 1.3f, 15, 0, 0, 0, 1.0f, 4.4f},
+        {"NickWhip", 3.14f, 20, 0, 0, 0, 1.0f, 5.46f},
+        {"NickSwords", 3.292f, 60, 0, 0, 0, 1.0f, 7.2f},
+        {"NickGauntlets", 1.3f, 40, 0, 0, 0, 1.0f, 4.4f},
         {"NickBlackBlade", 4.177f, 85, 0, 0, 0, 1.0f, 15.93f},
         // The story's bosses, harder the later the story meets them; Johnny's
         // blows stay light enough for Nick's sword to outlast him in arcade,
@@ -43,33 +48,33 @@ const std::vector<FighterNumbers>& fighterNumbers()
         {"Vlad", 0.364f, 138, 1010, 30, 610},
         {"Spectre", 0.72f, 123, 1030, 30, 600},
         {"Weldy", 1.01f, 30, 1070, 30, 450},
-        {"Brask", 1.235f, 19, 790, 30, 520},
+        {"Brask", 1.235f, 45, 790, 30, 520},
         {"Oleck", 1.235f, 100, 950, 30, 570},
         {"Giancarlo", 1.04f, 118, 1000, 30, 560},
         {"Johnny", 0.8f, 135, 990, 30, 600},
-        {"Lilith", 0.53f, 247, 1270, 50, 900},
+        {"Lilith", 0.53f, 220, 1270, 50, 900},
         {"Mech", 0.96f, 35, 660, 30, 610},
         // The allies and the bonus characters, whom the story never fights.
         {"Male", 3.152f, 100, 1270, 60, 420},
-        {"Female", 1.679f, 15, 890, 30, 550},
+        {"Female", 1.679f, 40, 890, 30, 550},
         {"Rigby", 2.377f, 15, 850, 30, 520},
-        {"Andy", 3.045f, 72, 1240, 60, 450},
-        {"Vellin", 3.19f, 40, 1000, 30, 480},
-        {"Tavin", 1.474f, 22, 850, 30, 560},
+        {"Andy", 3.045f, 90, 1240, 60, 450},
+        {"Vellin", 3.19f, 45, 1000, 30, 480},
+        {"Tavin", 1.474f, 45, 850, 30, 560},
         {"Merrowby", 3.153f, 81, 1320, 60, 400},
-        {"Dravenholt", 2.61f, 42, 1030, 30, 450},
-        {"Zhevan", 3.23f, 39, 1000, 30, 530},
+        {"Dravenholt", 2.61f, 48, 1030, 30, 450},
+        {"Zhevan", 3.23f, 60, 1000, 30, 530},
         // The stage crowds: the walking dead make the first stages, the
         // hounds, skulls, fiends and the great ghost come late and strike harder.
-        {"ZombieGuy", 0.15f, 190, 1260, 40, 480},
+        {"ZombieGuy", 0.15f, 230, 1260, 40, 480},
         {"ZombieGal", 0.5f, 160, 1390, 40, 440},
-        {"FatZombie", 0.25f, 200, 1320, 40, 450},
+        {"FatZombie", 0.25f, 220, 1320, 40, 450},
         {"MegaZombie", 1.25f, 135, 1480, 40, 360},
         {"ArmyGunner", 1.125f, 26, 920, 40, 700},
         {"ArmyShield", 1.125f, 68, 760, 40, 1090},
-        {"Tank", 0.15f, 87, 1320, 40, 460},
+        {"Tank", 0.15f, 78, 1320, 40, 460},
         {"HellHound", 0.375f, 42, 1080, 40, 270},
-        {"HellSkull", 0.3125f, 105, 1150, 40, 480},
+        {"HellSkull", 0.3125f, 92, 1150, 40, 480},
         {"FiendM", 0.3125f, 65, 960, 40, 740},
         {"SadGhost", 0.1875f, 40, 880, 40, 260},
         {"MegaGhost", 0.4375f, 27, 830, 30, 220},
