@@ -1,6 +1,7 @@
 // The roster's numbers table is checked against the characters the generator
 // writes: a row that names no one (a misspelt name) or a character without a
 // row stops the generator instead of silently doing nothing.
+#include "content/roster/motion.h"
 #include "content/roster/roster.h"
 #include "content/roster/roster_numbers.h"
 
@@ -58,14 +59,6 @@ TEST(RosterNumbers, RowsReachTheCharacters)
 
 namespace
 {
-int totalDamage(const MoveDef& m)
-{
-    int sum = 0;
-    for (const Key& k : m.clip.keys)
-        sum += k.damage;
-    return sum;
-}
-
 // Whether `heavy` plays the frames of `m`: the same keys, shown as long, striking with the same part.
 bool sameFrames(const MoveDef& heavy, const MoveDef& m)
 {

@@ -2156,8 +2156,6 @@ void keepUsedSounds(CharacterSpec& spec)
 
 namespace datagen::roster
 {
-namespace
-{
 int totalDamage(const MoveDef& m)
 {
     int sum = 0;
@@ -2166,6 +2164,8 @@ int totalDamage(const MoveDef& m)
     return sum;
 }
 
+namespace
+{
 bool grabs(const MoveDef& m)
 {
     return std::any_of(m.clip.keys.begin(), m.clip.keys.end(), [](const Key& k) { return k.hitType == 7; });

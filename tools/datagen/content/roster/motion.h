@@ -62,6 +62,8 @@ void keepUsedSounds(CharacterSpec& spec);
 
 // Multiplies the damage of every striking key of the character's moves (at least 1 each).
 void scaleDamage(CharacterSpec& spec, float factor);
+// What all of a move's blows deal together.
+int totalDamage(const MoveDef& move);
 
 // Adds "fury", a player's special on down, back, A that costs `energy` power
 // and deals `damage` in all, shaped from the character's hardest ground attack
