@@ -42,9 +42,9 @@ public:
     // back because the ally save's folder could not be synced, are the allies
     // unlocked without the rest, which the chapter gives when played again
     // (kAlliesOnly). A save in place whose folder could not be synced counts
-    // as in: the screen says what the files hold. Either way the console says which file and why,
-    // `story` holds the weapons as saved, and the screen lists no items but
-    // says what the saves hold.
+    // as in: the screen says what the files hold. Either way the console says
+    // which file and why, `story` holds the weapons as saved, and the screen
+    // lists no items but says what the saves hold.
     bool giveReward(int bundle, SDL_Surface* screen);
     // Draws the items (or that the reward was not kept) and both weapon
     // readouts; does not present the frame.

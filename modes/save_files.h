@@ -58,10 +58,9 @@ public:
     // Writes every field; true when the file now holds them, even where its
     // folder could not then be synced (the console says the disk may yet lose
     // it). A failed save keeps the old file and says on the console which file
-    // and why. Writes
-    // nothing after a load found the file there but could not read it, so the
-    // defaults never replace the player's progress; over a damaged file, writes
-    // only once a copy of it is kept (`keptCopyPath`).
+    // and why. Writes nothing after a load found the file there but could not
+    // read it, so the defaults never replace the player's progress; over a
+    // damaged file, writes only once a copy of it is kept (`keptCopyPath`).
     bool saveStoryFile();
     // The save in two steps, for a reward that writes both records' files:
     // `stageSave` writes every file of the save in full under temporary names

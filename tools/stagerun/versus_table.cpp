@@ -39,14 +39,14 @@ std::string secondsText(const std::optional<double>& s)
     return orDash(s, "%.0f s");
 }
 
-std::string halfText(const halfShare& h)
-{
-    return std::string(spreadHalfName(h.half)) + " " + std::to_string(h.won) + "/" + std::to_string(h.matches);
-}
-
 std::string shareText(const halfShare& h)
 {
     return std::to_string(h.won) + "/" + std::to_string(h.matches);
+}
+
+std::string halfText(const halfShare& h)
+{
+    return std::string(spreadHalfName(h.half)) + " " + shareText(h);
 }
 
 // Whether a group holds enough matches to tell a share and that share is outside the aim.
@@ -202,17 +202,16 @@ versusTable::row versusTable::rowOf(std::size_t c) const
             r.unfinished += !f.finished;
             if (m.traits)
             {
-                for (int half : spreadHalvesOf(*m.traits))
+                auto count = [&](halfShare& in, int which)
                 {
-                    halfShare& in = r.halves[half];
-                    in.half = half;
+                    in.half = which;
                     ++in.matches;
                     in.won += f.match.winner == side;
-                }
-                halfShare& group = r.groups[buttonGroupOf(*m.traits)];
-                group.half = buttonGroupOf(*m.traits);
-                ++group.matches;
-                group.won += f.match.winner == side;
+                };
+                for (int half : spreadHalvesOf(*m.traits))
+                    count(r.halves[half], half);
+                const int group = buttonGroupOf(*m.traits);
+                count(r.groups[group], group);
             }
             addRounds(f, r.roundSeconds);
             if (f.finished)
