@@ -314,7 +314,8 @@ TEST_F(GameContent, ParticleKindsTheEngineNamesLoadAndChainToKnownKinds)
         const char* name;
         int hitType;
     };
-    for (const Shot& s : {Shot{"bullet", 4}, Shot{"fireball", 6}, Shot{"grabShot", 7}, Shot{"knife", 1}})
+    for (const Shot& s : {Shot{"bullet", 4}, Shot{"bulletOwn", 4}, Shot{"fireball", 6}, Shot{"fireballOwn", 6},
+                          Shot{"grabShot", 7}, Shot{"knife", 1}})
     {
         SCOPED_TRACE(s.name);
         particleInfo* k = kinds.findParticle(s.name);
@@ -331,7 +332,8 @@ TEST_F(GameContent, ParticleKindsTheEngineNamesLoadAndChainToKnownKinds)
         }
     }
     // Every spawned entry names a kind of the same list.
-    for (const char* name : {"bullet", "fireball", "grabShot", "knife", "hit1", "slash1", "dustJump"})
+    for (const char* name :
+         {"bullet", "bulletOwn", "fireball", "fireballOwn", "grabShot", "knife", "hit1", "slash1", "dustJump"})
     {
         particleInfo* k = kinds.findParticle(name);
         ASSERT_NE(k, nullptr);

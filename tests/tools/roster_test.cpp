@@ -3,6 +3,7 @@
 // control and under the computer's, the computer picks its attacks from its
 // list, the hero forms carry exactly their weapon rows, and palettes recolour.
 #include "content/data_tree.h"
+#include "content/roster/roster_numbers.h"
 #include "tools/checkdata/check_data.h"
 
 #include "control/ai.h"
@@ -23,6 +24,7 @@
 
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
@@ -292,6 +294,109 @@ TEST_F(Roster, AHeavyIsThePlayersOwnBlowOnC)
         for (std::string line; std::getline(ai, line);)
             EXPECT_NE(line, "heavy");
     }
+}
+
+// The moves a player's presses of one button start from a stand, one after
+// another: the one a first press starts, then each one linked on from it.
+std::vector<const moveInfo*> chainOnButton(Driven& d, char button)
+{
+    Fighter& f = d.data->fighter;
+    f.grounded = true;
+    f.changeAnim("standing");
+    inputChecker input(d.data->moves, &f);
+    std::vector<const moveInfo*> chain;
+    int now = 1000;
+    input.acceptInput({now, button, f.state});
+    moveInfo* m = input.update(++now);
+    while (m && std::find(chain.begin(), chain.end(), m) == chain.end())
+    {
+        chain.push_back(m);
+        f.changeAction(m);
+        f.frame = f.frameTotal() - 1;
+        input.acceptInput({++now, button, f.state});
+        input.update(++now);
+        f.changeAnim("standing");
+        m = input.update(++now);
+    }
+    return chain;
+}
+
+int damageOf(const moveInfo& m)
+{
+    int sum = 0;
+    for (int i = 0; i < m.sheet.frameCount(); ++i)
+        sum += std::max(0, m.sheet.normalFrame(i)->damage);
+    return sum;
+}
+
+// The kinds of the shots a move fires, in order: its frames' particles but the dust at the feet.
+std::vector<std::string> shotsOf(const moveInfo& m)
+{
+    std::vector<std::string> shots;
+    for (int i = 0; i < m.sheet.frameCount(); ++i)
+        for (const std::string& line : m.sheet.normalFrame(i)->particles)
+            if (line.rfind("dust", 0) != 0)
+                shots.push_back(line.substr(0, line.find(' ')));
+    return shots;
+}
+
+// A player's presses of A and of B, in versus and arcade, start the copies
+// the numbers table asks for, whole chains of them, as many times as hard as
+// the computer's blows they copy (a gun firing a player's rounds, which hit
+// harder); the computer's attack list names only its own. Nick's forms, the story's player, keep one set of blows.
+TEST_F(Roster, APlayersOwnBlowsOnAAndBStrikeAsTheNumbersSay)
+{
+    using datagen::roster::PlayerBlowNumbers;
+    int characters = 0;
+    for (const std::string& name : characterSelectScreen::getAllCharacters())
+    {
+        SCOPED_TRACE(name);
+        const auto& rows = datagen::roster::playerBlowNumbers();
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const PlayerBlowNumbers& r) { return name == r.name; });
+        if (name.rfind("Nick", 0) == 0)
+        {
+            EXPECT_EQ(row, rows.end()) << "the story's player has blows of its own";
+        }
+        Driven self(name, screen);
+        for (char button : {'A', 'B'})
+        {
+            SCOPED_TRACE(std::string(1, button));
+            const float factor = row == rows.end() ? 1.0f : button == 'A' ? row->a : row->b;
+            const std::vector<const moveInfo*> chain = chainOnButton(self, button);
+            ASSERT_FALSE(chain.empty()) << "a press starts nothing";
+            for (const moveInfo* m : chain)
+            {
+                const bool own = m->name.size() > 3 && m->name.compare(m->name.size() - 3, 3, "Own") == 0;
+                EXPECT_EQ(own, factor != 1.0f) << m->name;
+                if (!own)
+                    continue;
+                const moveInfo* computers = self.data->moves->findMove(m->name.substr(0, m->name.size() - 3));
+                ASSERT_NE(computers, nullptr) << m->name;
+                ASSERT_NE(computers, m);
+                const int expected = static_cast<int>(std::lround(damageOf(*computers) * factor));
+                EXPECT_NEAR(damageOf(*m), expected, 2) << m->name << " against " << computers->name;
+                // A player's own blow fires a player's rounds, as many as the computer's.
+                std::vector<std::string> rounds = shotsOf(*computers);
+                for (std::string& kind : rounds)
+                    kind += "Own";
+                EXPECT_EQ(shotsOf(*m), rounds) << m->name;
+            }
+            // ... and it runs as far as the computer's chain it copies.
+            std::string last = chain.back()->name;
+            if (factor != 1.0f && last.size() > 3)
+                last.resize(last.size() - 3);
+            for (const auto& m : self.data->moves->moves)
+                EXPECT_FALSE(m->link == last && m->command == std::string(1, button))
+                    << "the chain stops before " << m->name;
+            if (factor != 1.0f)
+                ++characters;
+        }
+        std::ifstream ai("data/characters/" + name + "/ai/attack");
+        for (std::string line; std::getline(ai, line);)
+            EXPECT_TRUE(line.size() < 3 || line.compare(line.size() - 3, 3, "Own") != 0) << line;
+    }
+    EXPECT_GT(characters, 0) << "no character's player blows differ";
 }
 
 // How far above its feet a frame's box reaches, at its lowest (for a body)

@@ -359,10 +359,11 @@ void projectileData(Kind& k, int xStep, int damage, int hitType)
     k.desc.dieAtLastFrame = false;
 }
 
-Kind bullet()
+// A gun's bullet; `damage` a frame it is in flight.
+Kind bullet(const std::string& name, int damage)
 {
     Kind k;
-    k.name = "bullet";
+    k.name = name;
     k.w = 28;
     k.h = 10;
     k.frames = 2;
@@ -382,16 +383,16 @@ Kind bullet()
         c.fill(hot, solid(hex(0xffffff)));
         return c;
     };
-    projectileData(k, 14, 1, 4);
+    projectileData(k, 14, damage, 4);
     k.desc.lifetime = 2000;
     k.desc.events[kOnHitEnemy] = {"hit1 14 5"};
     return k;
 }
 
-Kind fireball()
+Kind fireball(const std::string& name, int damage)
 {
     Kind k;
-    k.name = "fireball";
+    k.name = name;
     k.w = 56;
     k.h = 40;
     k.frames = 4;
@@ -420,7 +421,7 @@ Kind fireball()
         c.fill(core, solid(hex(0xfff8d0)));
         return c;
     };
-    projectileData(k, 8, 4, 6);
+    projectileData(k, 8, damage, 6);
     k.desc.lifetime = 2500;
     k.desc.events[kOnHitEnemy] = {"hit3 28 20"};
     return k;
@@ -657,8 +658,14 @@ std::vector<Kind> defaultKinds()
             fleck("fleckSE", 1, -1),
             fleck("fleckSW", -1, -1),
             blood(),
-            bullet(),
-            fireball(),
+            // The computer's rounds are light: a stage's gunners fire many
+            // from out of reach. A player fires fewer, and the versus player
+            // who leans on a gun's button must win by them as others do by
+            // their blows, so a player's own rounds hit as a blow does.
+            bullet("bullet", 1),
+            bullet("bulletOwn", 16),
+            fireball("fireball", 4),
+            fireball("fireballOwn", 30),
             grabShot(),
             knife()};
 }

@@ -2244,6 +2244,43 @@ void addFury(CharacterSpec& spec, int energy, int damage)
     spec.moves.insert(spec.moves.begin(), std::move(fury));
 }
 
+void addPlayerBlows(CharacterSpec& spec, const std::string& button, float factor)
+{
+    std::vector<std::string> copied;
+    for (const MoveDef& m : spec.moves)
+        if (m.command == button)
+            copied.push_back(m.clip.name);
+    auto ownName = [](const std::string& name) { return name + "Own"; };
+    auto isCopied = [&](const std::string& name)
+    { return std::find(copied.begin(), copied.end(), name) != copied.end(); };
+    std::vector<MoveDef> own;
+    for (const MoveDef& m : spec.moves)
+    {
+        if (!isCopied(m.clip.name))
+            continue;
+        MoveDef c = m;
+        c.clip.name = ownName(m.clip.name);
+        if (isCopied(c.link))
+            c.link = ownName(c.link);
+        if (isCopied(c.startFrom))
+            c.startFrom = ownName(c.startFrom);
+        c.ai = AiKind::None;
+        c.ranges.clear();
+        c.aiFollows.clear();
+        c.aiCancels.clear();
+        for (Key& k : c.clip.keys)
+            if (k.damage > 0)
+                k.damage = std::max(1, static_cast<int>(std::lround(k.damage * factor)));
+        // A shot hits as hard as its kind does: a player's own blow fires a
+        // player's round, where the kind has one.
+        for (Key& k : c.clip.keys)
+            if (k.shot == "bullet" || k.shot == "fireball")
+                k.shot += "Own";
+        own.push_back(std::move(c));
+    }
+    spec.moves.insert(spec.moves.begin(), own.begin(), own.end());
+}
+
 void addHeavy(CharacterSpec& spec, int damage)
 {
     const MoveDef* base = hardestCloseAttack(spec, false);

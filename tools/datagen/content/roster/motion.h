@@ -77,6 +77,15 @@ void addFury(CharacterSpec& spec, int energy, int damage);
 // weapons, so it reaches versus only, where C is a third attack button.
 void addHeavy(CharacterSpec& spec, int damage);
 
+// Copies of the blows a player starts on `button` alone (a chain, its air
+// blow), named with "Own" after the original, each strike `factor` times as
+// hard (its bullets and fireballs a player's own, "bulletOwn" and
+// "fireballOwn", which hit as a blow does), ahead of the originals so a
+// player's press finds them first. The
+// computer starts its blows by the names its attack list holds, so the stage
+// crowds, the bosses and the story's ally strike as before.
+void addPlayerBlows(CharacterSpec& spec, const std::string& button, float factor);
+
 // Pose helpers for character files that add their own moves.
 Pose guardPose(const CharacterSpec& spec, Fighting fighting);
 Key key(const Pose& pose, int pause, int between = 0);

@@ -37,47 +37,47 @@ const std::vector<FighterNumbers>& fighterNumbers()
         // its levels 2 and 3 carry it through arcade's last bosses, and its
         // finisher is as hard as that needs and no harder, since a practised
         // versus player spends every bar on it.
-        {"NickBBBat", 0.63f, 324, 0, 0, 0, 15.5f, 1.4f},
+        {"NickBBBat", 0.63f, 235, 0, 0, 0, 15.5f, 1.4f},
         {"NickWhip", 3.14f, 20, 0, 0, 0, 1.0f, 5.46f},
-        {"NickSwords", 3.292f, 60, 0, 0, 0, 1.0f, 7.2f},
+        {"NickSwords", 3.292f, 83, 0, 0, 0, 1.0f, 7.2f},
         {"NickGauntlets", 1.3f, 40, 0, 0, 0, 1.0f, 4.4f},
         {"NickBlackBlade", 4.177f, 85, 0, 0, 0, 1.0f, 15.93f},
         // The story's bosses, harder the later the story meets them; Johnny's
         // blows stay light enough for Nick's sword to outlast him in arcade,
         // at more than twice the story's health.
-        {"Vlad", 0.364f, 138, 1010, 30, 610},
-        {"Spectre", 0.72f, 123, 1030, 30, 600},
+        {"Vlad", 0.364f, 100, 1010, 30, 610},
+        {"Spectre", 0.72f, 89, 1030, 30, 600},
         {"Weldy", 1.01f, 30, 1070, 30, 450},
-        {"Brask", 1.235f, 45, 790, 30, 520},
+        {"Brask", 1.235f, 67, 790, 30, 520},
         {"Oleck", 1.235f, 100, 950, 30, 570},
         {"Giancarlo", 1.04f, 118, 1000, 30, 560},
         {"Johnny", 0.8f, 135, 990, 30, 600},
-        {"Lilith", 0.53f, 220, 1270, 50, 900},
+        {"Lilith", 0.53f, 153, 1270, 50, 900},
         {"Mech", 0.96f, 35, 660, 30, 610},
         // The allies and the bonus characters, whom the story never fights.
-        {"Male", 3.152f, 100, 1270, 60, 420},
-        {"Female", 1.679f, 40, 890, 30, 550},
+        {"Male", 3.152f, 162, 1270, 60, 420},
+        {"Female", 1.679f, 55, 890, 30, 550},
         {"Rigby", 2.377f, 15, 850, 30, 520},
-        {"Andy", 3.045f, 90, 1240, 60, 450},
-        {"Vellin", 3.19f, 45, 1000, 30, 480},
+        {"Andy", 3.045f, 129, 1240, 60, 450},
+        {"Vellin", 3.19f, 70, 1000, 30, 480},
         {"Tavin", 1.474f, 45, 850, 30, 560},
-        {"Merrowby", 3.153f, 81, 1320, 60, 400},
-        {"Dravenholt", 2.61f, 48, 1030, 30, 450},
-        {"Zhevan", 3.23f, 60, 1000, 30, 530},
+        {"Merrowby", 3.153f, 121, 1320, 60, 400},
+        {"Dravenholt", 2.61f, 75, 1030, 30, 450},
+        {"Zhevan", 3.23f, 90, 1000, 30, 530},
         // The stage crowds: the walking dead make the first stages, the
         // hounds, skulls, fiends and the great ghost come late and strike harder.
         {"ZombieGuy", 0.15f, 230, 1260, 40, 480},
         {"ZombieGal", 0.5f, 160, 1390, 40, 440},
         {"FatZombie", 0.25f, 220, 1320, 40, 450},
         {"MegaZombie", 1.25f, 135, 1480, 40, 360},
-        {"ArmyGunner", 1.125f, 26, 920, 40, 700},
+        {"ArmyGunner", 1.125f, 17, 920, 40, 700},
         {"ArmyShield", 1.125f, 68, 760, 40, 1090},
-        {"Tank", 0.15f, 78, 1320, 40, 460},
+        {"Tank", 0.15f, 50, 1320, 40, 460},
         {"HellHound", 0.375f, 42, 1080, 40, 270},
         {"HellSkull", 0.3125f, 92, 1150, 40, 480},
         {"FiendM", 0.3125f, 65, 960, 40, 740},
         {"SadGhost", 0.1875f, 40, 880, 40, 260},
-        {"MegaGhost", 0.4375f, 27, 830, 30, 220},
+        {"MegaGhost", 0.4375f, 17, 830, 30, 220},
         // Stage pieces no one picks: the airship's door, the gas sprayer and
         // the breakable props.
         {"AirshipDoor", 0.9f, 0, 0, 0, 0},
@@ -85,6 +85,43 @@ const std::vector<FighterNumbers>& fighterNumbers()
         {"PostBox", 1.0f, 0, 0, 0, 0},
         {"window1", 1.0f, 0, 0, 0, 0},
         {"window2", 1.0f, 0, 0, 0, 0},
+    };
+    return rows;
+}
+
+const std::vector<PlayerBlowNumbers>& playerBlowNumbers()
+{
+    // Versus and arcade are where a player presses a character's A and B;
+    // the story's player is Nick, whose forms keep one set of blows.
+    static const std::vector<PlayerBlowNumbers> rows = {
+        {"Tank", 1.5f, 1.5f},
+        {"ArmyGunner", 0.59f, 1.5f},
+        {"Rigby", 0.41f, 1.5f},
+        {"ZombieGal", 6.00f, 1.97f},
+        {"ZombieGuy", 5.59f, 2.06f},
+        {"MegaZombie", 3.46f, 1.43f},
+        {"Vlad", 3.60f, 2.50f},
+        {"SadGhost", 5.81f, 2.71f},
+        {"Mech", 1.27f, 1.5f},
+        {"Lilith", 2.32f, 2.41f},
+        {"MegaGhost", 3.46f, 0.67f},
+        {"FatZombie", 4.76f, 2.83f},
+        {"Giancarlo", 1.82f, 1.00f},
+        {"FiendM", 2.72f, 2.50f},
+        {"Johnny", 2.51f, 1.38f},
+        {"Merrowby", 0.59f, 1.00f},
+        {"ArmyShield", 3.18f, 0.64f},
+        {"HellSkull", 2.41f, 0.43f},
+        {"Male", 0.70f, 1.00f},
+        {"Andy", 0.79f, 1.49f},
+        {"Dravenholt", 0.60f, 0.73f},
+        {"Oleck", 1.32f, 1.00f},
+        {"Female", 0.73f, 0.76f},
+        {"Vellin", 0.76f, 1.00f},
+        {"Spectre", 2.32f, 1.00f},
+        {"Weldy", 1.55f, 0.73f},
+        {"Zhevan", 0.79f, 0.62f},
+        {"HellHound", 0.26f, 2.05f},
     };
     return rows;
 }
@@ -167,5 +204,13 @@ void applyNumbers(CharacterSpec& spec, const FighterNumbers& n)
     }
     if (n.heavy > 0)
         addHeavy(spec, n.heavy);
+    for (const PlayerBlowNumbers& p : playerBlowNumbers())
+        if (spec.name == p.name)
+        {
+            if (p.a != 1.0f)
+                addPlayerBlows(spec, "A", p.a);
+            if (p.b != 1.0f)
+                addPlayerBlows(spec, "B", p.b);
+        }
 }
 } // namespace datagen::roster

@@ -35,6 +35,19 @@ struct FighterNumbers
     float finisher = 1.0f;
 };
 
+// How much harder (or lighter) than the computer's a player's own blows on A
+// and on B land, for a character whose versus and arcade player needs them
+// so: its chains and air blows on that button, copied for the player alone.
+struct PlayerBlowNumbers
+{
+    const char* name;
+    float a;
+    float b;
+};
+
+// The characters whose player blows differ from the computer's; one row each.
+const std::vector<PlayerBlowNumbers>& playerBlowNumbers();
+
 // One row per character the generator writes.
 const std::vector<FighterNumbers>& fighterNumbers();
 
