@@ -116,7 +116,7 @@ int reportUsage()
                  "usage: quillfen_balance <data folder> [--tables story,versus,versus-newcomer,versus-scripted,"
                  "arcade] [--fighters NAME,...] [--seeds N] [--versus-seeds N] [--roster-seeds N] [--jobs N] "
                  "[--models scripted,newcomer] [--only NAME,...] [--time-limit S] [--matches FILE] "
-                 "[--newcomer reach=R,presses=P,buttons=even|A|B|C,moves=yes|no]\n");
+                 "[--newcomer reach=R,presses=P,buttons=even|A|B|C,moves=yes|no,walkin=yes|no]\n");
     return 2;
 }
 

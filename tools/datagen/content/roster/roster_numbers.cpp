@@ -37,11 +37,11 @@ const std::vector<FighterNumbers>& fighterNumbers()
         // its levels 2 and 3 carry it through arcade's last bosses, and its
         // finisher is as hard as that needs and no harder, since a practised
         // versus player spends every bar on it.
-        {"NickBBBat", 0.63f, 235, 0, 0, 0, 15.5f, 1.4f},
+        {"NickBBBat", 0.63f, 430, 0, 0, 0, 15.5f, 1.4f},
         {"NickWhip", 3.14f, 20, 0, 0, 0, 1.0f, 5.46f},
-        {"NickSwords", 3.292f, 83, 0, 0, 0, 1.0f, 7.2f},
+        {"NickSwords", 3.292f, 60, 0, 0, 0, 1.0f, 7.2f},
         {"NickGauntlets", 1.3f, 40, 0, 0, 0, 1.0f, 4.4f},
-        {"NickBlackBlade", 4.177f, 85, 0, 0, 0, 1.0f, 15.93f},
+        {"NickBlackBlade", 4.177f, 117, 0, 0, 0, 1.0f, 15.93f},
         // The story's bosses, harder the later the story meets them; Johnny's
         // blows stay light enough for Nick's sword to outlast him in arcade,
         // at more than twice the story's health.
@@ -58,7 +58,7 @@ const std::vector<FighterNumbers>& fighterNumbers()
         {"Male", 3.152f, 162, 1270, 60, 420},
         {"Female", 1.679f, 55, 890, 30, 550},
         {"Rigby", 2.377f, 15, 850, 30, 520},
-        {"Andy", 3.045f, 129, 1240, 60, 450},
+        {"Andy", 3.045f, 185, 1240, 60, 450},
         {"Vellin", 3.19f, 70, 1000, 30, 480},
         {"Tavin", 1.474f, 45, 850, 30, 560},
         {"Merrowby", 3.153f, 121, 1320, 60, 400},
@@ -73,7 +73,7 @@ const std::vector<FighterNumbers>& fighterNumbers()
         {"ArmyGunner", 1.125f, 17, 920, 40, 700},
         {"ArmyShield", 1.125f, 68, 760, 40, 1090},
         {"Tank", 0.15f, 50, 1320, 40, 460},
-        {"HellHound", 0.375f, 42, 1080, 40, 270},
+        {"HellHound", 0.375f, 28, 1080, 40, 270},
         {"HellSkull", 0.3125f, 92, 1150, 40, 480},
         {"FiendM", 0.3125f, 65, 960, 40, 740},
         {"SadGhost", 0.1875f, 40, 880, 40, 260},
@@ -92,35 +92,39 @@ const std::vector<FighterNumbers>& fighterNumbers()
 const std::vector<PlayerBlowNumbers>& playerBlowNumbers()
 {
     // Versus and arcade are where a player presses a character's A and B;
-    // the story's player is Nick, whose forms keep one set of blows.
+    // the story's player is Nick, whose forms keep one set of blows. The
+    // factors even the versus matches of new players who lean on A or on B:
+    // a boss or a crowd the story keeps light needs its blows several times
+    // over in a person's hands, the zombies' slow claws most; a gun's copies
+    // fire a player's rounds, whatever the factor.
     static const std::vector<PlayerBlowNumbers> rows = {
-        {"Tank", 1.5f, 1.5f},
-        {"ArmyGunner", 0.59f, 1.5f},
-        {"Rigby", 0.41f, 1.5f},
-        {"ZombieGal", 6.00f, 1.97f},
-        {"ZombieGuy", 5.59f, 2.06f},
-        {"MegaZombie", 3.46f, 1.43f},
-        {"Vlad", 3.60f, 2.50f},
-        {"SadGhost", 5.81f, 2.71f},
-        {"Mech", 1.27f, 1.5f},
-        {"Lilith", 2.32f, 2.41f},
-        {"MegaGhost", 3.46f, 0.67f},
-        {"FatZombie", 4.76f, 2.83f},
-        {"Giancarlo", 1.82f, 1.00f},
-        {"FiendM", 2.72f, 2.50f},
+        {"ZombieGuy", 28.0f, 6.0f},
+        {"Spectre", 3.19f, 1.55f},
+        {"FatZombie", 10.18f, 4.22f},
+        {"SadGhost", 10.59f, 2.71f},
+        {"ZombieGal", 11.38f, 1.97f},
+        {"MegaZombie", 5.37f, 1.43f},
+        {"Vlad", 6.06f, 3.44f},
+        {"Lilith", 3.19f, 3.45f},
+        {"Rigby", 0.41f, 1.50f},
         {"Johnny", 2.51f, 1.38f},
-        {"Merrowby", 0.59f, 1.00f},
-        {"ArmyShield", 3.18f, 0.64f},
-        {"HellSkull", 2.41f, 0.43f},
-        {"Male", 0.70f, 1.00f},
-        {"Andy", 0.79f, 1.49f},
+        {"Vellin", 1.09f, 1.00f},
         {"Dravenholt", 0.60f, 0.73f},
-        {"Oleck", 1.32f, 1.00f},
-        {"Female", 0.73f, 0.76f},
-        {"Vellin", 0.76f, 1.00f},
-        {"Spectre", 2.32f, 1.00f},
-        {"Weldy", 1.55f, 0.73f},
+        {"Andy", 0.79f, 1.49f},
+        {"Male", 0.70f, 1.00f},
         {"Zhevan", 0.79f, 0.62f},
+        {"ArmyGunner", 0.59f, 1.50f},
+        {"Merrowby", 0.59f, 1.00f},
+        {"Oleck", 2.13f, 1.00f},
+        {"Female", 0.73f, 0.76f},
+        {"Giancarlo", 1.82f, 1.00f},
+        {"FiendM", 4.06f, 2.50f},
+        {"Weldy", 1.55f, 0.73f},
+        {"MegaGhost", 3.46f, 0.67f},
+        {"HellSkull", 3.32f, 0.43f},
+        {"Mech", 1.27f, 1.50f},
+        {"Tank", 1.50f, 1.50f},
+        {"ArmyShield", 3.18f, 0.64f},
         {"HellHound", 0.26f, 2.05f},
     };
     return rows;
