@@ -37,9 +37,9 @@ const std::vector<FighterNumbers>& fighterNumbers()
         // its levels 2 and 3 carry it through arcade's last bosses, and its
         // finisher is as hard as that needs and no harder, since a practised
         // versus player spends every bar on it.
-        {"NickBBBat", 0.63f, 430, 0, 0, 0, 15.5f, 1.4f},
+        {"NickBBBat", 0.63f, 380, 0, 0, 0, 15.5f, 1.4f},
         {"NickWhip", 3.14f, 20, 0, 0, 0, 1.0f, 5.46f},
-        {"NickSwords", 3.292f, 60, 0, 0, 0, 1.0f, 7.2f},
+        {"NickSwords", 3.292f, 80, 0, 0, 0, 1.0f, 7.2f},
         {"NickGauntlets", 1.3f, 40, 0, 0, 0, 1.0f, 4.4f},
         {"NickBlackBlade", 4.177f, 117, 0, 0, 0, 1.0f, 15.93f},
         // The story's bosses, harder the later the story meets them; Johnny's
@@ -58,11 +58,11 @@ const std::vector<FighterNumbers>& fighterNumbers()
         {"Male", 3.152f, 162, 1270, 60, 420},
         {"Female", 1.679f, 55, 890, 30, 550},
         {"Rigby", 2.377f, 15, 850, 30, 520},
-        {"Andy", 3.045f, 185, 1240, 60, 450},
-        {"Vellin", 3.19f, 70, 1000, 30, 480},
+        {"Andy", 3.045f, 150, 1240, 60, 450},
+        {"Vellin", 3.19f, 90, 1000, 30, 560},
         {"Tavin", 1.474f, 45, 850, 30, 560},
         {"Merrowby", 3.153f, 121, 1320, 60, 400},
-        {"Dravenholt", 2.61f, 75, 1030, 30, 450},
+        {"Dravenholt", 2.61f, 75, 1030, 30, 530},
         {"Zhevan", 3.23f, 90, 1000, 30, 530},
         // The stage crowds: the walking dead make the first stages, the
         // hounds, skulls, fiends and the great ghost come late and strike harder.
@@ -76,8 +76,8 @@ const std::vector<FighterNumbers>& fighterNumbers()
         {"HellHound", 0.375f, 28, 1080, 40, 270},
         {"HellSkull", 0.3125f, 92, 1150, 40, 480},
         {"FiendM", 0.3125f, 65, 960, 40, 740},
-        {"SadGhost", 0.1875f, 40, 880, 40, 260},
-        {"MegaGhost", 0.4375f, 17, 830, 30, 220},
+        {"SadGhost", 0.1875f, 40, 1000, 40, 260},
+        {"MegaGhost", 0.4375f, 17, 950, 30, 220},
         // Stage pieces no one picks: the airship's door, the gas sprayer and
         // the breakable props.
         {"AirshipDoor", 0.9f, 0, 0, 0, 0},
@@ -109,7 +109,7 @@ const std::vector<PlayerBlowNumbers>& playerBlowNumbers()
         {"Rigby", 0.41f, 1.50f},
         {"Johnny", 2.51f, 1.38f},
         {"Vellin", 1.09f, 1.00f},
-        {"Dravenholt", 0.60f, 0.73f},
+        {"Dravenholt", 0.80f, 0.90f},
         {"Andy", 0.79f, 1.49f},
         {"Male", 0.70f, 1.00f},
         {"Zhevan", 0.79f, 0.62f},
