@@ -76,7 +76,7 @@ const std::vector<FighterNumbers>& fighterNumbers()
         {"HellHound", 0.375f, 28, 1080, 40, 270},
         {"HellSkull", 0.3125f, 92, 1150, 40, 480},
         {"FiendM", 0.3125f, 65, 960, 40, 740},
-        {"SadGhost", 0.1875f, 40, 1000, 40, 260},
+        {"SadGhost", 0.1875f, 40, 900, 40, 260},
         {"MegaGhost", 0.4375f, 17, 950, 30, 220},
         // Stage pieces no one picks: the airship's door, the gas sprayer and
         // the breakable props.
@@ -101,7 +101,7 @@ const std::vector<PlayerBlowNumbers>& playerBlowNumbers()
         {"ZombieGuy", 28.0f, 6.0f},
         {"Spectre", 3.19f, 1.55f},
         {"FatZombie", 10.18f, 4.22f},
-        {"SadGhost", 10.59f, 2.71f},
+        {"SadGhost", 7.0f, 2.0f},
         {"ZombieGal", 11.38f, 1.97f},
         {"MegaZombie", 5.37f, 1.43f},
         {"Vlad", 6.06f, 3.44f},
