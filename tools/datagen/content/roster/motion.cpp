@@ -2130,12 +2130,21 @@ void buildKit(CharacterSpec& spec, const KitOptions& options)
     spec.sounds = kitSounds(c);
 }
 
+namespace
+{
+// Multiplies the damage of every striking key of a clip (at least 1 each).
+void scaleClipDamage(Clip& clip, float factor)
+{
+    for (Key& k : clip.keys)
+        if (k.damage > 0)
+            k.damage = std::max(1, static_cast<int>(std::lround(k.damage * factor)));
+}
+} // namespace
+
 void scaleDamage(CharacterSpec& spec, float factor)
 {
     for (MoveDef& m : spec.moves)
-        for (Key& k : m.clip.keys)
-            if (k.damage > 0)
-                k.damage = std::max(1, static_cast<int>(std::lround(k.damage * factor)));
+        scaleClipDamage(m.clip, factor);
 }
 
 void keepUsedSounds(CharacterSpec& spec)
@@ -2268,9 +2277,7 @@ void addPlayerBlows(CharacterSpec& spec, const std::string& button, float factor
         c.ranges.clear();
         c.aiFollows.clear();
         c.aiCancels.clear();
-        for (Key& k : c.clip.keys)
-            if (k.damage > 0)
-                k.damage = std::max(1, static_cast<int>(std::lround(k.damage * factor)));
+        scaleClipDamage(c.clip, factor);
         // A shot hits as hard as its kind does: a player's own blow fires a
         // player's round, where the kind has one.
         for (Key& k : c.clip.keys)
