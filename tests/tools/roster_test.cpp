@@ -340,10 +340,31 @@ std::vector<std::string> shotsOf(const moveInfo& m)
     return shots;
 }
 
+// The most of `measure` over a sheet's frames, or over its striking frames only.
+template <typename Measure> int mostOverFrames(const CSpriteBase& sheet, bool blowsOnly, Measure measure)
+{
+    int most = std::numeric_limits<int>::min();
+    for (int i = 0; i < sheet.frameCount(); ++i)
+    {
+        const CSpriteFrame* f = sheet.normalFrame(i);
+        if (!blowsOnly || f->damage > 0)
+            most = std::max(most, measure(*f));
+    }
+    return most;
+}
+
+// How far in front of its anchor a move's striking frames reach, at most.
+int reachOf(const moveInfo& m)
+{
+    return mostOverFrames(m.sheet, true, [](const CSpriteFrame& f) { return f.dmgX2 - f.anchorX; });
+}
+
 // A player's presses of A and of B, in versus and arcade, start the copies
 // the numbers table asks for, whole chains of them, as many times as hard as
 // the computer's blows they copy (a gun firing a player's rounds, which hit
-// harder); the computer's attack list names only its own. Nick's forms, the story's player, keep one set of blows.
+// harder), a limb or a weapon reaching as many pixels farther as the row
+// says; the computer's attack list names only its own. Nick's forms, the
+// story's player, keep one set of blows.
 TEST_F(Roster, APlayersOwnBlowsOnAAndBStrikeAsTheNumbersSay)
 {
     using datagen::roster::PlayerBlowNumbers;
@@ -359,16 +380,20 @@ TEST_F(Roster, APlayersOwnBlowsOnAAndBStrikeAsTheNumbersSay)
             EXPECT_EQ(row, rows.end()) << "the story's player has blows of its own";
         }
         Driven self(name, screen);
+        const int reach = row == rows.end() ? 0 : static_cast<int>(row->reach);
+        // A limb's or a weapon's strike reaches farther; a body's rush does not.
+        int farthestGain = 0;
         for (char button : {'A', 'B'})
         {
             SCOPED_TRACE(std::string(1, button));
             const float factor = row == rows.end() ? 1.0f : button == 'A' ? row->a : row->b;
+            const bool copied = factor != 1.0f || reach != 0;
             const std::vector<const moveInfo*> chain = chainOnButton(self, button);
             ASSERT_FALSE(chain.empty()) << "a press starts nothing";
             for (const moveInfo* m : chain)
             {
                 const bool own = m->name.size() > 3 && m->name.compare(m->name.size() - 3, 3, "Own") == 0;
-                EXPECT_EQ(own, factor != 1.0f) << m->name;
+                EXPECT_EQ(own, copied) << m->name;
                 if (!own)
                     continue;
                 const moveInfo* computers = self.data->moves->findMove(m->name.substr(0, m->name.size() - 3));
@@ -381,17 +406,22 @@ TEST_F(Roster, APlayersOwnBlowsOnAAndBStrikeAsTheNumbersSay)
                 for (std::string& kind : rounds)
                     kind += "Own";
                 EXPECT_EQ(shotsOf(*m), rounds) << m->name;
+                const int gain = reachOf(*m) - reachOf(*computers);
+                EXPECT_GE(gain, 0) << m->name;
+                EXPECT_LE(gain, reach + 1) << m->name;
+                farthestGain = std::max(farthestGain, gain);
             }
             // ... and it runs as far as the computer's chain it copies.
             std::string last = chain.back()->name;
-            if (factor != 1.0f && last.size() > 3)
+            if (copied && last.size() > 3)
                 last.resize(last.size() - 3);
             for (const auto& m : self.data->moves->moves)
                 EXPECT_FALSE(m->link == last && m->command == std::string(1, button))
                     << "the chain stops before " << m->name;
-            if (factor != 1.0f)
+            if (copied)
                 ++characters;
         }
+        EXPECT_NEAR(farthestGain, reach, 1) << "no copied strike reaches the row's pixels farther";
         std::ifstream ai("data/characters/" + name + "/ai/attack");
         for (std::string line; std::getline(ai, line);)
             EXPECT_TRUE(line.size() < 3 || line.compare(line.size() - 3, 3, "Own") != 0) << line;
@@ -433,20 +463,6 @@ TEST_F(Roster, AHeavyReachesDownPastAHoundsBack)
         ASSERT_NE(heavy, nullptr);
         EXPECT_LT(lowestAboveFeet(heavy->sheet, true), back) << "the hound's back is " << back << " px up";
     }
-}
-
-// The most of `measure` over a sheet's frames, or over its striking frames only.
-template <typename Measure>
-int mostOverFrames(const CSpriteBase& sheet, bool blowsOnly, Measure measure)
-{
-    int most = std::numeric_limits<int>::min();
-    for (int i = 0; i < sheet.frameCount(); ++i)
-    {
-        const CSpriteFrame* f = sheet.normalFrame(i);
-        if (!blowsOnly || f->damage > 0)
-            most = std::max(most, measure(*f));
-    }
-    return most;
 }
 
 // How far above its feet a move's striking frames reach, at their highest.

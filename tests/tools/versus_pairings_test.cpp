@@ -35,8 +35,8 @@ void PrintTo(const Pairing& p, std::ostream* os)
 // ally, a second weapon against a boss, a boss against an ally and two crowds:
 // each kind of number the roster's balance sets. Not every pairing is even: on
 // the tree as this was written the sad ghost beat Nick's sword in five of the
-// six matches, the bat Male, the whip Lilith, the tank the hound and Rigby
-// Spectre in four, and Nick against Vlad went three all.
+// six matches and Rigby Spectre in five, Vlad Nick, the bat Male and the hound
+// the tank in four, and the whip against Lilith went three all.
 //
 // Six matches are too few to ask more of a pairing than that neither side is
 // shut out: even a truly even pairing leaves one side one win or none about one
@@ -46,7 +46,7 @@ const Pairing kPairings[] = {
     {"NickWhip", "Lilith"}, {"Spectre", "Rigby"},   {"Tank", "HellHound"},
     // Two corners of the spread of new players: the gauntlets against the
     // brawler Tavin, both kicking short, played from a little out of reach
-    // by a slow presser of every button (the gauntlets won three of six); the
+    // by a slow presser of every button (the gauntlets won four of six); the
     // bat against Male played up close by a fast one leaning on the heavy and
     // moving about (the bat won four).
     {"NickGauntlets", "Tavin", "reach=1.25,presses=2,buttons=even,moves=no,walkin=no"},

@@ -296,6 +296,9 @@ CharacterSpec nickBat()
     return s;
 }
 
+// How hard Nick's whip cracks (B) against the whip kit's crack.
+constexpr float kWhipCrackWeight = 0.45f;
+
 CharacterSpec nickWhip()
 {
     CharacterSpec s = hero("NickWhip", Weapon::Whip);
@@ -305,6 +308,10 @@ CharacterSpec nickWhip()
     o.fighting = Fighting::Whip;
     o.specials = false;
     buildKit(s, o);
+    // The crack reaches farther than any other fighter's B; at the kit's
+    // weight it won whatever the other side pressed back.
+    for (const char* crack : {"whipCrack", "whipCrack2"})
+        scaleMoveDamage(s, crack, kWhipCrackWeight);
     const Kit k = poses(s, o.fighting);
     const std::string zap = soundName(s.name, "Zap"), sh = soundName(s.name, "Shout");
     Pose upper = k.lift;

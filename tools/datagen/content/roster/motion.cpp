@@ -2147,6 +2147,13 @@ void scaleDamage(CharacterSpec& spec, float factor)
         scaleClipDamage(m.clip, factor);
 }
 
+void scaleMoveDamage(CharacterSpec& spec, const std::string& move, float factor)
+{
+    for (MoveDef& m : spec.moves)
+        if (m.clip.name == move)
+            scaleClipDamage(m.clip, factor);
+}
+
 void keepUsedSounds(CharacterSpec& spec)
 {
     auto used = [&](const std::string& name)
@@ -2253,7 +2260,7 @@ void addFury(CharacterSpec& spec, int energy, int damage)
     spec.moves.insert(spec.moves.begin(), std::move(fury));
 }
 
-void addPlayerBlows(CharacterSpec& spec, const std::string& button, float factor)
+void addPlayerBlows(CharacterSpec& spec, const std::string& button, float factor, float reach)
 {
     std::vector<std::string> copied;
     for (const MoveDef& m : spec.moves)
@@ -2278,6 +2285,9 @@ void addPlayerBlows(CharacterSpec& spec, const std::string& button, float factor
         c.aiFollows.clear();
         c.aiCancels.clear();
         scaleClipDamage(c.clip, factor);
+        for (Key& k : c.clip.keys)
+            if (k.damage > 0)
+                k.reachOut += reach;
         // A shot hits as hard as its kind does: a player's own blow fires a
         // player's round, where the kind has one.
         for (Key& k : c.clip.keys)

@@ -62,6 +62,8 @@ void keepUsedSounds(CharacterSpec& spec);
 
 // Multiplies the damage of every striking key of the character's moves (at least 1 each).
 void scaleDamage(CharacterSpec& spec, float factor);
+// Multiplies the damage of every striking key of one move (at least 1 each).
+void scaleMoveDamage(CharacterSpec& spec, const std::string& move, float factor);
 // What all of a move's blows deal together.
 int totalDamage(const MoveDef& move);
 
@@ -79,12 +81,12 @@ void addHeavy(CharacterSpec& spec, int damage);
 
 // Copies of the blows a player starts on `button` alone (a chain, its air
 // blow), named with "Own" after the original, each strike `factor` times as
-// hard (its bullets and fireballs a player's own, "bulletOwn" and
-// "fireballOwn", which hit as a blow does), ahead of the originals so a
-// player's press finds them first. The
-// computer starts its blows by the names its attack list holds, so the stage
-// crowds, the bosses and the story's ally strike as before.
-void addPlayerBlows(CharacterSpec& spec, const std::string& button, float factor);
+// hard and, where a limb or a weapon strikes, `reach` pixels farther (its
+// bullets and fireballs a player's own, "bulletOwn" and "fireballOwn", which
+// hit as a blow does), ahead of the originals so a player's press finds them
+// first. The computer starts its blows by the names its attack list holds, so
+// the stage crowds, the bosses and the story's ally strike as before.
+void addPlayerBlows(CharacterSpec& spec, const std::string& button, float factor, float reach = 0.0f);
 
 // Pose helpers for character files that add their own moves.
 Pose guardPose(const CharacterSpec& spec, Fighting fighting);

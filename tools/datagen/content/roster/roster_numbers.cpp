@@ -57,7 +57,7 @@ const std::vector<FighterNumbers>& fighterNumbers()
         // The allies and the bonus characters, whom the story never fights.
         {"Male", 3.152f, 162, 1270, 60, 420},
         {"Female", 1.679f, 55, 890, 30, 550},
-        {"Rigby", 2.377f, 15, 850, 30, 520},
+        {"Rigby", 2.377f, 22, 850, 30, 520},
         {"Andy", 3.045f, 150, 1240, 60, 450},
         {"Vellin", 3.19f, 90, 1000, 30, 560},
         {"Tavin", 1.474f, 45, 850, 30, 560},
@@ -101,7 +101,7 @@ const std::vector<PlayerBlowNumbers>& playerBlowNumbers()
         {"ZombieGuy", 28.0f, 6.0f},
         {"Spectre", 3.19f, 1.55f},
         {"FatZombie", 10.18f, 4.22f},
-        {"SadGhost", 7.0f, 2.0f},
+        {"SadGhost", 8.0f, 2.0f, 25.0f},
         {"ZombieGal", 11.38f, 1.97f},
         {"MegaZombie", 5.37f, 1.43f},
         {"Vlad", 6.06f, 3.44f},
@@ -211,10 +211,10 @@ void applyNumbers(CharacterSpec& spec, const FighterNumbers& n)
     for (const PlayerBlowNumbers& p : playerBlowNumbers())
         if (spec.name == p.name)
         {
-            if (p.a != 1.0f)
-                addPlayerBlows(spec, "A", p.a);
-            if (p.b != 1.0f)
-                addPlayerBlows(spec, "B", p.b);
+            if (p.a != 1.0f || p.reach != 0.0f)
+                addPlayerBlows(spec, "A", p.a, p.reach);
+            if (p.b != 1.0f || p.reach != 0.0f)
+                addPlayerBlows(spec, "B", p.b, p.reach);
         }
 }
 } // namespace datagen::roster

@@ -43,6 +43,9 @@ struct PlayerBlowNumbers
     const char* name;
     float a;
     float b;
+    // Pixels every limb's and weapon's strike of both copies reaches past the
+    // computer's (a body's rush reaches as it does).
+    float reach = 0.0f;
 };
 
 // The characters whose player blows differ from the computer's; one row each.
