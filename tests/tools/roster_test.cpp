@@ -341,7 +341,8 @@ std::vector<std::string> shotsOf(const moveInfo& m)
 }
 
 // The most of `measure` over a sheet's frames, or over its striking frames only.
-template <typename Measure> int mostOverFrames(const CSpriteBase& sheet, bool blowsOnly, Measure measure)
+template <typename Measure>
+int mostOverFrames(const CSpriteBase& sheet, bool blowsOnly, Measure measure)
 {
     int most = std::numeric_limits<int>::min();
     for (int i = 0; i < sheet.frameCount(); ++i)

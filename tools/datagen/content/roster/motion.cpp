@@ -2286,13 +2286,14 @@ void addPlayerBlows(CharacterSpec& spec, const std::string& button, float factor
         c.aiCancels.clear();
         scaleClipDamage(c.clip, factor);
         for (Key& k : c.clip.keys)
+        {
             if (k.damage > 0)
                 k.reachOut += reach;
-        // A shot hits as hard as its kind does: a player's own blow fires a
-        // player's round, where the kind has one.
-        for (Key& k : c.clip.keys)
+            // A shot hits as hard as its kind does: a player's own blow fires
+            // a player's round, where the kind has one.
             if (k.shot == "bullet" || k.shot == "fireball")
                 k.shot += "Own";
+        }
         own.push_back(std::move(c));
     }
     spec.moves.insert(spec.moves.begin(), own.begin(), own.end());

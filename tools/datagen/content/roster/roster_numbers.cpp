@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "content/roster/motion.h"
 
@@ -210,11 +211,8 @@ void applyNumbers(CharacterSpec& spec, const FighterNumbers& n)
         addHeavy(spec, n.heavy);
     for (const PlayerBlowNumbers& p : playerBlowNumbers())
         if (spec.name == p.name)
-        {
-            if (p.a != 1.0f || p.reach != 0.0f)
-                addPlayerBlows(spec, "A", p.a, p.reach);
-            if (p.b != 1.0f || p.reach != 0.0f)
-                addPlayerBlows(spec, "B", p.b, p.reach);
-        }
+            for (const auto& [button, factor] : {std::pair{"A", p.a}, std::pair{"B", p.b}})
+                if (factor != 1.0f || p.reach != 0.0f)
+                    addPlayerBlows(spec, button, factor, p.reach);
 }
 } // namespace datagen::roster
