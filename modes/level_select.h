@@ -62,16 +62,17 @@ public:
     // What the map says of a story save it could not read, or could read only
     // in part, on the light card; null when it read cleanly. Story mode lets it
     // be said once a visit. A file that cannot be opened is left as it is; one
-    // that read as nothing (empty, garbled) shows a new story and has a copy
-    // kept before the first save over it; one read in part shows the chapters
-    // it held, its copy kept likewise.
+    // that read as nothing (empty, garbled) starts the map from its first
+    // chapter, with whatever else the file gave, and has a copy kept as the
+    // next save goes over it; one read in part shows the chapters it held,
+    // its copy kept likewise.
     const char* const (*saveNotice)[2] = nullptr;
     static constexpr const char* kUnreadable[2] = {"Your story save could not be read.",
                                                    "This is a new story; the old file is kept as it is."};
     static constexpr const char* kReadAsNew[2] = {"Your story save could not be read.",
-                                                  "This is a new story; the old file is kept."};
+                                                  "The map starts over; the file stays as it was."};
     static constexpr const char* kDamaged[2] = {"Your story save could be read only in part.",
-                                                "The map shows what it held; a copy is kept."};
+                                                "The map shows it; the next save keeps a copy."};
     // Below the roads, clear of every node and of the city's name.
     static constexpr noticePlace kNotice{40, 392, 340};
 

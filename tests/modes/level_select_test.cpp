@@ -107,8 +107,9 @@ TEST_F(LevelSelectTest, NodesShowTheirLocksAndTheCursorsNodeIsNamed)
 
 // A story save the map could not read, or read only in part, is said on the
 // light card below the roads; the map writes nothing, so the file stays as it
-// is. One that cannot be read at all, or reads as nothing, shows a new story
-// and says so; one read in part says the map shows what it held.
+// is. One that cannot be read at all shows a new story, one that reads as
+// nothing starts the map over, and one read in part shows what it held; each
+// card says so.
 TEST_F(LevelSelectTest, ASaveItCouldNotReadIsSaidOnTheCardAndLeftAsItIs)
 {
     storyFile midCampaign;
