@@ -177,7 +177,6 @@ int SaveCalls::makeFolder(const std::string& path)
 
 namespace
 {
-WriteFaults g_writeFaults;
 SaveCalls g_systemCalls;
 SaveCalls* g_saveCalls = &g_systemCalls;
 
@@ -295,27 +294,48 @@ struct CreateFailure
     const char* doing;
 };
 
+enum class FolderMade
+{
+    Made,    // made, and its entry on the disk
+    Found,   // another writer made it in between
+    Failed,  // errno and `failed` say why
+};
+
 // Makes `folder` when it is missing and the folder above it is there, and
 // puts the new entry on the disk before anything is written in it. A folder
 // whose entry cannot be synced is taken away again, so the next save makes it
-// anew rather than trusting one a power cut may lose with all in it.
-bool makeMissingFolder(const std::string& folder, CreateFailure& failed)
+// anew rather than trusting one a power cut may lose with all in it. One that
+// another writer has begun to use in between stays: that writer's commit
+// syncs the folder above again before its save is said to be on the disk.
+FolderMade makeMissingFolder(const std::string& folder, CreateFailure& failed)
 {
+    // A name there that is no folder (a dangling link) leaves the create's
+    // own ENOENT as the reason.
     struct stat st;
-    if (lstat(folder.c_str(), &st) == 0 || errno != ENOENT)
-        return false;
+    if (lstat(folder.c_str(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? FolderMade::Found : FolderMade::Failed;
+    if (errno != ENOENT)
+        return FolderMade::Failed;
     if (calls().makeFolder(folder) != 0)
-        return false;
+    {
+        const int error = errno;
+        if (error == EEXIST && isDirectory(folder))
+            return FolderMade::Found;
+        errno = error;
+        return FolderMade::Failed;
+    }
     if (!syncFolder(folderOf(folder)))
     {
         const int error = errno;
-        rmdir(folder.c_str());
+        if (rmdir(folder.c_str()) != 0)
+            std::printf("The new folder %s stays (%s): each save put in it syncs it into %s again\n",
+                        folder.c_str(), std::strerror(errno), folderOf(folder).c_str());
         errno = error;
         failed = {folder, "sync the entry of the new folder"};
-        return false;
+        return FolderMade::Failed;
     }
     std::printf("Made the missing folder %s\n", folder.c_str());
-    return true;
+    return FolderMade::Made;
 }
 
 // Creates a temporary of this writer's own beside `target`, locked, and
@@ -323,7 +343,9 @@ bool makeMissingFolder(const std::string& folder, CreateFailure& failed)
 int createTemporary(const std::string& target, std::string& temp, CreateFailure& failed)
 {
     static unsigned counter = 0;
-    bool madeFolder = false;
+    // The folder is looked for (and made) once: a second ENOENT means it went
+    // again, and the save fails on that.
+    bool folderSought = false;
     // The temporary's name is the writer's own, so what fails is the folder.
     failed = {folderOf(target), "write in"};
     for (int attempt = 0; attempt < 100; ++attempt)
@@ -341,10 +363,11 @@ int createTemporary(const std::string& target, std::string& temp, CreateFailure&
         {
             if (errno == EEXIST)
                 continue;
-            if (errno == ENOENT && !madeFolder && makeMissingFolder(folderOf(target), failed))
+            if (errno == ENOENT && !folderSought)
             {
-                madeFolder = true;
-                continue;
+                folderSought = true;
+                if (makeMissingFolder(folderOf(target), failed) != FolderMade::Failed)
+                    continue;
             }
             return -1;
         }
@@ -378,17 +401,18 @@ bool writeAll(int fd, const char* data, std::size_t size)
                 continue;
             return false;
         }
+        // Nothing taken and no error: the disk has no room left.
+        if (n == 0)
+        {
+            errno = ENOSPC;
+            return false;
+        }
         data += n;
         size -= static_cast<std::size_t>(n);
     }
     return true;
 }
 } // namespace
-
-void setWriteFaults(WriteFaults faults)
-{
-    g_writeFaults = std::move(faults);
-}
 
 void setSaveCalls(SaveCalls* saveCalls)
 {
@@ -401,8 +425,7 @@ StagedFile::~StagedFile()
 }
 
 StagedFile::StagedFile(StagedFile&& other) noexcept
-    : target(std::move(other.target)), temp(std::move(other.temp)), fd(other.fd), failure(other.failure),
-      renameFails(other.renameFails), folderSyncFails(other.folderSyncFails)
+    : target(std::move(other.target)), temp(std::move(other.temp)), fd(other.fd), failure(other.failure)
 {
     other.fd = -1;
 }
@@ -416,8 +439,6 @@ StagedFile& StagedFile::operator=(StagedFile&& other) noexcept
         temp = std::move(other.temp);
         fd = other.fd;
         failure = other.failure;
-        renameFails = other.renameFails;
-        folderSyncFails = other.folderSyncFails;
         other.fd = -1;
     }
     return *this;
@@ -447,40 +468,18 @@ bool StagedFile::write(const std::string& path, const std::string& contents)
     target = path;
     temp.clear();
     failure = 0;
-    renameFails = false;
-    folderSyncFails = false;
-    const WriteFault fault = g_writeFaults ? g_writeFaults(path) : WriteFault{};
     clearDeadWritersTemporaries(path);
     CreateFailure failed;
     fd = createTemporary(path, temp, failed);
     if (fd < 0)
         return fail(failed.path, failed.doing);
-    const std::size_t size =
-        fault.bytesWritten >= 0 && static_cast<unsigned long long>(fault.bytesWritten) < contents.size()
-            ? static_cast<std::size_t>(fault.bytesWritten)
-            : contents.size();
-    bool ok = writeAll(fd, contents.data(), size);
-    if (ok && size < contents.size())
-    {
-        errno = ENOSPC;
-        ok = false;
-    }
-    if (ok && fault.syncFails)
-    {
-        errno = EIO;
-        ok = false;
-    }
-    if (ok && !syncDescriptor(fd))
-        ok = false;
-    if (!ok)
+    if (!writeAll(fd, contents.data(), contents.size()) || !syncDescriptor(fd))
     {
         const int error = errno;
         drop();
         errno = error;
         return fail(temp, "write");
     }
-    renameFails = fault.renameFails;
-    folderSyncFails = fault.folderSyncFails;
     return true;
 }
 
@@ -492,9 +491,7 @@ SaveLanding StagedFile::commit()
         fail(target, "put in place");
         return SaveLanding::NotInPlace;
     }
-    if (renameFails)
-        errno = EIO;
-    if (renameFails || calls().rename(temp, target) != 0)
+    if (calls().rename(temp, target) != 0)
     {
         const int error = errno;
         drop();
@@ -511,14 +508,20 @@ SaveLanding StagedFile::commit()
     // The temporary's name is gone, so its lock guards nothing now.
     close(fd);
     fd = -1;
+    // The folder's own entry too: another writer may have made the folder
+    // a moment ago, and had its sync into the folder above fail.
     const std::string folder = folderOf(target);
-    if (folderSyncFails)
-        errno = EIO;
-    if (folderSyncFails || !syncFolder(folder))
+    const std::string above = folderOf(folder);
+    std::string unsynced;
+    if (!syncFolder(folder))
+        unsynced = folder;
+    else if (above != folder && !syncFolder(above))
+        unsynced = above;
+    if (!unsynced.empty())
     {
         failure = errno;
         std::printf("Saved %s, but the folder %s cannot be synced (%s), so the disk may yet lose it\n",
-                    target.c_str(), folder.c_str(), std::strerror(failure));
+                    target.c_str(), unsynced.c_str(), std::strerror(failure));
         return SaveLanding::InPlace;
     }
     return SaveLanding::OnDisk;
@@ -527,7 +530,7 @@ SaveLanding StagedFile::commit()
 bool writeFileAtomically(const std::string& path, const std::string& contents)
 {
     StagedFile file;
-    return file.write(path, contents) && file.commit() == SaveLanding::OnDisk;
+    return file.write(path, contents) && landed(file.commit());
 }
 
 long long peakMemoryBytes()

@@ -70,7 +70,9 @@ inline bool landed(SaveLanding landing)
 // file never committed is removed as its holder ends, leaving `path` as it
 // was. Writing a file clears what a writer that died left beside it, and
 // makes the file's own folder when it is missing (never a folder above it),
-// syncing it into the folder above before writing anything in it.
+// syncing it into the folder above before writing anything in it. A commit
+// syncs the folder above as well, so a save lands on the disk only with the
+// folder's own entry, whoever made the folder.
 class StagedFile
 {
 public:
@@ -85,9 +87,9 @@ public:
     // False when anything fails: the console names `path`, the file that
     // failed and why, and the temporary is removed.
     bool write(const std::string& path, const std::string& contents);
-    // Renames the written temporary over `path` and syncs the folder, and
-    // tells how far that went; a failure is said likewise (one in place adds
-    // that the disk may yet lose it).
+    // Renames the written temporary over `path` and syncs its folder and the
+    // folder above, and tells how far that went; a failure is said likewise
+    // (one in place adds that the disk may yet lose it).
     SaveLanding commit();
     // The errno of the last failure, 0 when none.
     int error() const { return failure; }
@@ -101,34 +103,13 @@ private:
     std::string temp;
     int fd = -1;
     int failure = 0;
-    bool renameFails = false;
-    bool folderSyncFails = false;
 };
 
 // Writes `contents` to `path` through a `StagedFile` committed at once. Returns
-// true once it is on the disk; false, printing the reason naming the file,
-// when anything fails.
+// true once the new file is in place, as the game then holds it; one whose
+// folder could not be synced after is said so on the console, once. False,
+// printing the reason naming the file, when the old file stands.
 bool writeFileAtomically(const std::string& path, const std::string& contents);
-
-// Makes writes fail as a full disk or a failing device makes them, for tests.
-// `faults` is asked once per staged file, as its temporary is written, with
-// the file's `path`.
-struct WriteFault
-{
-    // How many bytes reach the temporary before its write fails with ENOSPC;
-    // -1 lets every byte through.
-    long long bytesWritten = -1;
-    // Syncing the temporary's data fails with EIO (a write error the device
-    // reports late).
-    bool syncFails = false;
-    // The rename into place fails with EIO.
-    bool renameFails = false;
-    // Syncing the folder after the rename fails with EIO.
-    bool folderSyncFails = false;
-};
-using WriteFaults = std::function<WriteFault(const std::string& path)>;
-// An empty function makes no write fail.
-void setWriteFaults(WriteFaults faults);
 
 // Every call a save makes to the file system goes through here: the system's
 // own by default. A test puts its own in between to make each call itself and

@@ -3,6 +3,7 @@
 #include "engine/platform.h"
 #include "engine/config_file.h"
 #include "engine/gamepad.h"
+#include "engine/globals.h"
 #include "tests/support/power_cut.h"
 #include "tests/support/test_support.h"
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,44 +22,48 @@ using namespace testing_support;
 namespace
 {
 // A save that cannot be written whole and put in place says so, names what
-// failed and why, and leaves no temporary; only a folder sync that fails
-// after the rename leaves the new file (which the disk may yet lose).
+// failed and why, and leaves no temporary. Each fault is the system's answer
+// to one call of the save. A folder sync that fails after the rename leaves
+// the new file in place, which the game holds as saved and says, once, the
+// disk may yet lose.
 TEST(SafeSave, AFailedSaveKeepsTheOldFileAndNamesWhatFailed)
 {
-    auto fault = [](auto set)
-    {
-        WriteFault f;
-        set(f);
-        return faultAt(1, f);
-    };
     struct Case
     {
         const char* name;
-        std::function<WriteFaults()> faults;
+        SaveFaults faults;
         std::function<void()> setUp;
         const char* target;
-        const char* said; // why the save failed, or null when it is in place
-        const char* left; // what the target holds after, or null for a folder
+        const char* said; // why the save failed, or the folder not synced when it is in place
+        bool inPlace;
     };
     const Case cases[] = {
-        {"disk full at once", [] { return diskFullAt(1, 0); }, [] {}, "save.txt",
-         "cannot write ./save.txt.tmp.", "old\n"},
-        {"disk full part-way", [] { return diskFullAt(1, 5); }, [] {}, "save.txt",
-         "cannot write ./save.txt.tmp.", "old\n"},
-        {"the data's sync fails", [&] { return fault([](WriteFault& f) { f.syncFails = true; }); }, [] {},
-         "save.txt", "cannot write ./save.txt.tmp.", "old\n"},
-        {"rename fails", [] { return renameFailsAt(1); }, [] {}, "save.txt", "cannot rename ./save.txt.tmp.",
-         "old\n"},
-        {"a folder where the file goes", [] { return WriteFaults(); }, []
+        {"disk full at once", diskFullAt(1, 0), [] {}, "save.txt", "cannot write ./save.txt.tmp.", false},
+        {"disk full part-way", diskFullAt(1, 5), [] {}, "save.txt", "cannot write ./save.txt.tmp.", false},
+        {"a write fails", callFailsAt(SaveCall::Write, 1), [] {}, "save.txt", "cannot write ./save.txt.tmp.",
+         false},
+        {"the data's sync fails", callFailsAt(SaveCall::Sync, 1), [] {}, "save.txt",
+         "cannot write ./save.txt.tmp.", false},
+        {"the temporary cannot be made", callFailsAt(SaveCall::Create, 1, EACCES), [] {}, "save.txt",
+         "cannot write in .: Permission denied", false},
+        {"rename fails", renameFailsAt(1), [] {}, "save.txt", "cannot rename ./save.txt.tmp.", false},
+        {"a missing folder cannot be made", callFailsAt(SaveCall::MakeFolder, 1, EACCES), [] {}, "sub/save.txt",
+         "cannot write in sub: Permission denied", false},
+        {"a folder where the file goes", SaveFaults(), []
          {
              std::remove("save.txt");
              makeDirs("save.txt/inside");
          },
-         "save.txt", "cannot replace save.txt: Is a directory", nullptr},
-        {"a file where its folder goes", [] { return WriteFaults(); }, [] { writeFile("sub", "x"); },
-         "sub/save.txt", "cannot write in sub: Not a directory", nullptr},
-        {"the folder's sync fails", [&] { return fault([](WriteFault& f) { f.folderSyncFails = true; }); },
-         [] {}, "save.txt", nullptr, "new contents\n"},
+         "save.txt", "cannot replace save.txt: Is a directory", false},
+        {"a file where its folder goes", SaveFaults(), [] { writeFile("sub", "x"); }, "sub/save.txt",
+         "cannot write in sub: Not a directory", false},
+        {"the folder's sync fails", folderSyncFailsAt(".", 1), [] {}, "save.txt", ".", true},
+        {"the sync of the folder above fails", folderSyncFailsAt(".", 1), []
+         {
+             makeDirs("sub");
+             writeFile("sub/save.txt", "old\n");
+         },
+         "sub/save.txt", ".", true},
     };
     for (const Case& c : cases)
     {
@@ -65,21 +71,24 @@ TEST(SafeSave, AFailedSaveKeepsTheOldFileAndNamesWhatFailed)
         ScratchDir dir;
         writeFile("save.txt", "old\n");
         c.setUp();
-        WriteFaultScope faults(c.faults());
-        bool saved = true;
-        const std::string said =
-            consoleOutput([&] { saved = writeFileAtomically(c.target, "new contents\n"); });
-        EXPECT_FALSE(saved);
-        if (c.left)
+        const std::string before = isDirectory(c.target) ? "a folder" : readFile(c.target);
+        bool saved = !c.inPlace;
+        std::string said;
         {
-            EXPECT_EQ(readFile(c.target), c.left);
+            SaveCallFaults faults(c.faults);
+            said = consoleOutput([&] { saved = writeFileAtomically(c.target, "new contents\n"); });
+        }
+        EXPECT_EQ(saved, c.inPlace);
+        if (!isDirectory(c.target))
+        {
+            EXPECT_EQ(readFile(c.target), c.inPlace ? "new contents\n" : before);
         }
         EXPECT_EQ(temporariesOf(c.target), std::vector<std::string>()) << "no temporary is left";
-        const std::string why = c.said ? std::string("Unable to save ") + c.target + ": " + c.said
-                                       : std::string("Saved ") + c.target +
-                                             ", but the folder . cannot be synced (Input/output error), so the "
-                                             "disk may yet lose it";
+        const std::string why = c.inPlace ? std::string("Saved ") + c.target + ", but the folder " + c.said +
+                                                " cannot be synced (Input/output error), so the disk may yet lose it\n"
+                                          : std::string("Unable to save ") + c.target + ": " + c.said;
         EXPECT_TRUE(contains(said, why)) << said;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << "said in one line: " << said;
     }
 }
 
@@ -131,6 +140,46 @@ TEST(SafeSave, TwoWritersOfOneFileLeaveOneWholeSaveOrTheOther)
     }
 }
 
+// Writer processes a test started, ended and reaped however the test leaves:
+// one still running when an assertion returns early is killed.
+class ChildProcesses
+{
+public:
+    ChildProcesses() = default;
+    ~ChildProcesses()
+    {
+        for (const pid_t pid : running)
+        {
+            kill(pid, SIGKILL);
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
+            {
+            }
+        }
+    }
+    ChildProcesses(const ChildProcesses&) = delete;
+    ChildProcesses& operator=(const ChildProcesses&) = delete;
+    void started(pid_t pid) { running.push_back(pid); }
+    // Reaps `pid` if it has ended: true then, with its `status` (-1 when it
+    // cannot be waited for).
+    bool reaped(pid_t pid, int& status)
+    {
+        pid_t got;
+        while ((got = waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR)
+        {
+        }
+        if (got == 0)
+            return false;
+        if (got < 0)
+            status = -1; // not ours to wait for: no exit to read
+        running.erase(std::find(running.begin(), running.end(), pid));
+        return true;
+    }
+
+private:
+    std::vector<pid_t> running;
+};
+
 // The same between two processes saving one file over and over while a third
 // reads it: every read finds one writer's whole save.
 TEST(SafeSave, TwoProcessesSavingOneFileNeverLeaveAPartOfOne)
@@ -139,40 +188,37 @@ TEST(SafeSave, TwoProcessesSavingOneFileNeverLeaveAPartOfOne)
     constexpr std::size_t kSize = 64 * 1024;
     constexpr int kSaves = 60;
     writeFile("shared.conf", std::string(kSize, 'a'));
+    ChildProcesses children;
     pid_t writers[2];
+    std::fflush(stdout);
     for (int w = 0; w < 2; ++w)
     {
         writers[w] = fork();
-        ASSERT_GE(writers[w], 0);
+        ASSERT_GE(writers[w], 0) << std::strerror(errno);
         if (writers[w] == 0)
         {
             const std::string save(kSize, w == 0 ? 'a' : 'b');
             bool all = true;
             for (int i = 0; i < kSaves; ++i)
                 all = writeFileAtomically("shared.conf", save) && all;
+            // What a failed save said is the test's reason: out before _exit.
+            std::fflush(stdout);
             _exit(all ? 0 : 1);
         }
+        children.started(writers[w]);
     }
     int reads = 0;
     int bad = 0;
     int status[2] = {0, 0};
     bool ended[2] = {false, false};
-    for (bool running = true; running;)
+    while (!ended[0] || !ended[1])
     {
         const std::string seen = readFile("shared.conf");
         ++reads;
         if (seen.size() != kSize || seen.find_first_not_of(seen[0]) != std::string::npos)
             ++bad;
-        running = false;
         for (int w = 0; w < 2; ++w)
-        {
-            if (ended[w])
-                continue;
-            const pid_t reaped = waitpid(writers[w], &status[w], WNOHANG);
-            ASSERT_GE(reaped, 0) << std::strerror(errno);
-            ended[w] = reaped == writers[w];
-            running = running || !ended[w];
-        }
+            ended[w] = ended[w] || children.reaped(writers[w], status[w]);
     }
     for (int w = 0; w < 2; ++w)
     {
@@ -240,27 +286,6 @@ TEST(SafeSave, AMissingSaveFolderIsMadeButNotTheOneAboveIt)
     EXPECT_TRUE(contains(said, "cannot write in gone/gameFiles: No such file or directory")) << said;
 }
 
-// Fails the sync of one folder's entries, as a device reporting a write error
-// there, while it lives.
-class FolderSyncFails : public SaveCalls
-{
-public:
-    explicit FolderSyncFails(std::string folder) : failing(std::move(folder)) { setSaveCalls(this); }
-    ~FolderSyncFails() override { setSaveCalls(nullptr); }
-    FolderSyncFails(const FolderSyncFails&) = delete;
-    FolderSyncFails& operator=(const FolderSyncFails&) = delete;
-    int syncFolder(const std::string& folder) override
-    {
-        if (folder != failing)
-            return SaveCalls::syncFolder(folder);
-        errno = EIO;
-        return -1;
-    }
-
-private:
-    std::string failing;
-};
-
 // A save folder made anew whose entry cannot be synced into the folder above
 // may be lost with all in it, so nothing is written in it: the save fails,
 // said in one line naming the folder, and the folder is taken away so the
@@ -270,7 +295,7 @@ TEST(SafeSave, ANewFolderThatCannotBeSyncedIntoItsParentTakesNoSave)
     ScratchDir dir;
     makeDirs("data");
     {
-        FolderSyncFails failing("data");
+        SaveCallFaults failing(folderSyncFailsAt("data", 1));
         bool saved = true;
         const std::string said =
             consoleOutput([&] { saved = writeFileAtomically("data/gameFiles/story.conf", "1\n"); });
@@ -281,6 +306,182 @@ TEST(SafeSave, ANewFolderThatCannotBeSyncedIntoItsParentTakesNoSave)
     }
     EXPECT_TRUE(writeFileAtomically("data/gameFiles/story.conf", "1\n"));
     EXPECT_EQ(readFile("data/gameFiles/story.conf"), "1\n");
+}
+
+// Another writer makes the folder a save is missing between the save's create
+// and its look for the folder: the save takes that folder and goes in.
+// Another begins its save in a folder this one made a moment ago, whose entry
+// then cannot be synced: the folder stays for it (this save fails, said in
+// its own words), and the other's save is said to be on the disk only once
+// the folder's entry is too, so no power cut after can take it.
+class AnotherWriterInTheNewFolder : public WriteStepRecorder
+{
+public:
+    enum Meets
+    {
+        FolderMadeAfterCreate, // the other makes the folder just after this save's create found none
+        SaveStartedInNewFolder, // the other starts its save as this one syncs the new folder's entry
+    };
+    explicit AnotherWriterInTheNewFolder(Meets when) : meets(when) {}
+
+    int create(const std::string& path) override
+    {
+        const int fd = WriteStepRecorder::create(path);
+        if (meets == FolderMadeAfterCreate && fd < 0 && errno == ENOENT && !met)
+        {
+            met = true;
+            WriteStepRecorder::makeFolder("data/gameFiles");
+            WriteStepRecorder::syncFolder("data");
+            errno = ENOENT;
+        }
+        return fd;
+    }
+    int syncFolder(const std::string& folder) override
+    {
+        if (meets == SaveStartedInNewFolder && folder == "data" && !met)
+        {
+            met = true;
+            EXPECT_TRUE(other.write("data/gameFiles/allies.conf", "the other's save\n"));
+            errno = EIO;
+            return -1;
+        }
+        return WriteStepRecorder::syncFolder(folder);
+    }
+
+    StagedFile other;
+
+private:
+    Meets meets;
+    bool met = false;
+};
+
+TEST(SafeSave, TwoWritersMeetingAtANewFolderLeaveEachSaveWhereItSaysItIs)
+{
+    {
+        SCOPED_TRACE("the folder is made by another after this save found none");
+        ScratchDir dir;
+        makeDirs("data");
+        AnotherWriterInTheNewFolder writers(AnotherWriterInTheNewFolder::FolderMadeAfterCreate);
+        bool saved = false;
+        const std::string said =
+            consoleOutput([&] { saved = writeFileAtomically("data/gameFiles/story.conf", "1\n"); });
+        EXPECT_TRUE(saved) << said;
+        EXPECT_EQ(readFile("data/gameFiles/story.conf"), "1\n");
+    }
+    {
+        SCOPED_TRACE("another starts its save in the folder this one made");
+        ScratchDir dir;
+        makeDirs("data");
+        const DiskState before = diskState("data/gameFiles");
+        std::vector<WriteStep> steps;
+        {
+            AnotherWriterInTheNewFolder writers(AnotherWriterInTheNewFolder::SaveStartedInNewFolder);
+            bool saved = true;
+            const std::string said =
+                consoleOutput([&] { saved = writeFileAtomically("data/gameFiles/story.conf", "1\n"); });
+            EXPECT_FALSE(saved);
+            EXPECT_TRUE(contains(said, "Unable to save data/gameFiles/story.conf: cannot sync the entry of the new "
+                                       "folder data/gameFiles: Input/output error\n"))
+                << said;
+            EXPECT_TRUE(contains(said, "The new folder data/gameFiles stays (Directory not empty)")) << said;
+            ASSERT_TRUE(isDirectory("data/gameFiles")) << "the other's save is in it";
+            EXPECT_EQ(writers.other.commit(), SaveLanding::OnDisk);
+            steps = writers.steps();
+        }
+        EXPECT_EQ(readFile("data/gameFiles/allies.conf"), "the other's save\n");
+        EXPECT_FALSE(fileExists("data/gameFiles/story.conf"));
+        for (const DiskState& state : statesAfterPowerCut(before, steps, steps.size()))
+            EXPECT_EQ(state.files.count("data/gameFiles/allies.conf") ? state.files.at("data/gameFiles/allies.conf")
+                                                                       : "lost",
+                      "the other's save\n")
+                << "a cut after the other's save said it was on the disk:\n"
+                << describe(state);
+    }
+}
+
+// The settings and a pad's mapping with each sync of their save failing in
+// turn: one failing before the rename keeps the old file and is a failed
+// save; one failing after it leaves the new file in place, which is the save
+// the game now holds, said once as the disk may yet lose it. A pad's joystick
+// is bound whenever its mapping is in place.
+TEST(SafeSave, SettingsAndPadsSayEachSyncFailingAsItLanded)
+{
+    struct Kind
+    {
+        const char* name;
+        const char* folder;
+        const char* path;
+        std::function<bool()> saveNew;
+        const char* newText; // the start of the new file
+    };
+    gamePad pad;
+    const Kind kinds[] = {
+        {"settings", "data/gameFiles", "data/gameFiles/config.conf",
+         []
+         {
+             configFile c;
+             c.width = 1024;
+             return c.saveConfigFile();
+         },
+         "1.0.1\n0\n1024\n"},
+        {"a pad", "data/gamepad", "data/gamepad/mine.gpad",
+         [&]
+         {
+             pad = gamePad();
+             pad.name = "mine";
+             pad.joystickIndex = 0;
+             return pad.saveGamePad();
+         },
+         "1.0\nmine\n"},
+    };
+    struct Fault
+    {
+        const char* name;
+        std::function<SaveFaults(const Kind&)> faults;
+        bool inPlace;
+        const char* unsynced; // the folder said not synced, when in place
+    };
+    const Fault faults[] = {
+        {"the data's sync", [](const Kind&) { return callFailsAt(SaveCall::Sync, 1); }, false, nullptr},
+        {"the folder's sync", [](const Kind& k) { return folderSyncFailsAt(k.folder, 1); }, true, nullptr},
+        {"the sync of the folder above", [](const Kind&) { return folderSyncFailsAt("data", 1); }, true, "data"},
+    };
+    SDL_Joystick* const bound = reinterpret_cast<SDL_Joystick*>(&pad);
+    SDL_Joystick* const wasBound = joystick1;
+    joystick1 = bound;
+    for (const Kind& kind : kinds)
+        for (const Fault& fault : faults)
+        {
+            SCOPED_TRACE(std::string(kind.name) + ", " + fault.name + " fails");
+            ScratchDir dir;
+            makeDirs(kind.folder);
+            writeFile(kind.path, "the old file\n");
+            bool saved = !fault.inPlace;
+            std::string said;
+            {
+                SaveCallFaults failing(fault.faults(kind));
+                said = consoleOutput([&] { saved = kind.saveNew(); });
+            }
+            const bool newInPlace = readFile(kind.path).rfind(kind.newText, 0) == 0;
+            EXPECT_EQ(newInPlace, fault.inPlace) << readFile(kind.path);
+            EXPECT_EQ(saved, newInPlace) << said;
+            const std::string unsynced = fault.unsynced ? fault.unsynced : kind.folder;
+            const std::string inPlaceWords = std::string("Saved ") + kind.path + ", but the folder " + unsynced +
+                                             " cannot be synced (Input/output error), so the disk may yet lose it\n";
+            if (fault.inPlace)
+            {
+                EXPECT_EQ(said, inPlaceWords) << "said once, and nothing else";
+            }
+            else
+            {
+                EXPECT_TRUE(contains(said, std::string("Unable to save ") + kind.path)) << said;
+            }
+            if (kind.name == std::string("a pad"))
+            {
+                EXPECT_EQ(pad.joystick, newInPlace ? bound : nullptr);
+            }
+        }
+    joystick1 = wasBound;
 }
 
 // The settings and a pad's mapping, with the power failing at every step of

@@ -251,6 +251,15 @@ protected:
         EXPECT_TRUE(bundle.items.empty());
         EXPECT_TRUE(contains(said, "Reward " + std::to_string(reward))) << said;
 
+        expectScreenShowsTheSaves(bundle, notice);
+        return said;
+    }
+
+    // The loot screen drawn after `bundle` was given: the items of a kept
+    // reward, or `notice` and none; the weapon readouts as the story save holds
+    // them.
+    void expectScreenShowsTheSaves(lootBundle& bundle, const char* const* notice)
+    {
         storyFile saved;
         saved.loadStoryFile();
         const weaponRecord none{0, -1, -1};
@@ -263,14 +272,25 @@ protected:
         loot.init(screen, &bundle);
         TextRecorder texts;
         loot.draw();
-        EXPECT_TRUE(texts.drew(notice[0], lootBundle::kNoticeX, lootBundle::kNoticeY));
-        EXPECT_TRUE(texts.drew(notice[1], lootBundle::kNoticeX, lootBundle::kNoticeY + 30));
+        for (const char* const* shown : {lootBundle::kNotKept, lootBundle::kAlliesOnly})
+            for (int line = 0; line < 2; ++line)
+                EXPECT_EQ(texts.drew(shown[line], lootBundle::kNoticeX, lootBundle::kNoticeY + 30 * line),
+                          shown == notice)
+                    << shown[line];
         EXPECT_TRUE(texts.drew(
             "Lv: " + std::to_string(weapon->level) + " Exp: " + std::to_string(weapon->exp), 150, 430))
             << "the readouts show what was saved";
-        for (const TextRecorder::Text& t : texts.texts())
-            EXPECT_FALSE(contains(t.text, "Coins")) << t.text;
-        return said;
+        if (notice)
+        {
+            for (const TextRecorder::Text& t : texts.texts())
+                EXPECT_FALSE(contains(t.text, "Coins")) << t.text;
+        }
+        else
+        {
+            EXPECT_FALSE(bundle.items.empty());
+            for (const lootItem& item : bundle.items)
+                EXPECT_TRUE(texts.drew(item.label, item.sprite.x + 60, item.sprite.y + 30)) << item.label;
+        }
     }
 
     // Both saves hold what they held, and the console says so.
@@ -297,9 +317,7 @@ protected:
 
 TEST_F(UnsavedRewardTest, TheStorySaveRefusesTheWrite)
 {
-    WriteFault full;
-    full.bytesWritten = 0;
-    WriteFaultScope faults(faultFor(kStoryPath, full));
+    SaveCallFaults faults(onlyFor(kStoryPath, diskFullAt(1, 0)));
     const std::string said = giveUnsaved(1, lootBundle::kNotKept);
     EXPECT_TRUE(contains(said, "Unable to save " + std::string(kStoryPath) + ": cannot write " + kStoryPath +
                                    ".tmp."))
@@ -310,9 +328,7 @@ TEST_F(UnsavedRewardTest, TheStorySaveRefusesTheWrite)
 
 TEST_F(UnsavedRewardTest, TheAllySaveRefusesTheWriteAndNeitherIsWritten)
 {
-    WriteFault full;
-    full.bytesWritten = 0;
-    WriteFaultScope faults(faultFor(kAlliesPath, full));
+    SaveCallFaults faults(onlyFor(kAlliesPath, diskFullAt(1, 0)));
     const std::string said = giveUnsaved(kAllyReward, lootBundle::kNotKept);
     EXPECT_TRUE(contains(said, "Unable to save " + std::string(kAlliesPath) + ": cannot write " +
                                    kAlliesPath + ".tmp."))
@@ -378,11 +394,10 @@ TEST_F(UnsavedRewardTest, EachWriteOfARewardFailingLeavesItWholeOrAbsent)
             const int alliesFiles = alliesState == SaveState::Clean ? 1 : 2;
             {
                 writeSaves(storyState, alliesState);
-                std::vector<std::string> written;
-                WriteFaultScope recording(recordWrites(written));
+                SaveCallFaults recording;
                 lootBundle bundle;
                 consoleOutput([&] { EXPECT_TRUE(bundle.giveReward(kAllyReward, screen)); });
-                EXPECT_EQ(written, expected);
+                EXPECT_EQ(recording.written(), expected);
             }
 
             const int writes = static_cast<int>(expected.size());
@@ -392,7 +407,7 @@ TEST_F(UnsavedRewardTest, EachWriteOfARewardFailingLeavesItWholeOrAbsent)
                     SCOPED_TRACE("write " + std::to_string(k) + " fails after " + std::to_string(bytes) +
                                  " bytes");
                     writeSaves(storyState, alliesState);
-                    WriteFaultScope full(diskFullAt(k, bytes));
+                    SaveCallFaults full(diskFullAt(k, bytes));
                     expectSavesAsTheyWere(giveUnsaved(kAllyReward, lootBundle::kNotKept));
                     EXPECT_EQ(temporariesIn("data/gameFiles"), std::vector<std::string>());
                     EXPECT_FALSE(fileExists(keptCopyPath(kStoryPath, 1)));
@@ -402,7 +417,7 @@ TEST_F(UnsavedRewardTest, EachWriteOfARewardFailingLeavesItWholeOrAbsent)
             {
                 SCOPED_TRACE("rename " + std::to_string(k) + " fails");
                 writeSaves(storyState, alliesState);
-                WriteFaultScope failing(renameFailsAt(k));
+                SaveCallFaults failing(renameFailsAt(k));
                 if (k <= alliesFiles)
                     expectSavesAsTheyWere(giveUnsaved(kAllyReward, lootBundle::kNotKept));
                 else
@@ -417,9 +432,8 @@ TEST_F(UnsavedRewardTest, EachWriteOfARewardFailingLeavesItWholeOrAbsent)
                     SCOPED_TRACE(std::string(folder ? "the folder sync after rename " : "the data sync of write ") +
                                  std::to_string(k) + " fails");
                     writeSaves(storyState, alliesState);
-                    WriteFault syncFails;
-                    (folder ? syncFails.folderSyncFails : syncFails.syncFails) = true;
-                    WriteFaultScope failing(faultAt(k, syncFails));
+                    SaveCallFaults failing(folder ? folderSyncFailsAt("data/gameFiles", k)
+                                                  : callFailsAt(SaveCall::Sync, k));
                     if (!folder || k < alliesFiles)
                     {
                         expectSavesAsTheyWere(giveUnsaved(kAllyReward, lootBundle::kNotKept));
@@ -436,6 +450,7 @@ TEST_F(UnsavedRewardTest, EachWriteOfARewardFailingLeavesItWholeOrAbsent)
                             consoleOutput([&] { kept = bundle.giveReward(kAllyReward, screen); });
                         EXPECT_TRUE(kept) << said;
                         EXPECT_TRUE(contains(said, "so the disk may yet lose it")) << said;
+                        expectScreenShowsTheSaves(bundle, nullptr);
                         storyFile story;
                         story.loadStoryFile();
                         allyFile allies;

@@ -143,7 +143,7 @@ TEST(SaveFiles, FailuresKeepWhatIsThere)
         ScratchDir dir;
         writeFile(kStoryPath, "5\n");
         writeFile(kAlliesPath, "3\n");
-        WriteFaultScope full(diskFullAt(1, 0));
+        SaveCallFaults full(diskFullAt(1, 0));
         storyFile story;
         story.saveStoryFile();
         allyFile allies;
@@ -515,13 +515,10 @@ TEST(SaveFiles, NoCopyNoSave)
     struct Case
     {
         const char* name;
-        WriteFault fault;
+        SaveFaults faults;
     };
-    WriteFault full;
-    full.bytesWritten = 0;
-    WriteFault lateError;
-    lateError.syncFails = true;
-    const Case cases[] = {{"a full disk", full}, {"a write error reported by the sync", lateError}};
+    const Case cases[] = {{"a full disk", diskFullAt(1, 0)},
+                          {"a write error reported by the sync", callFailsAt(SaveCall::Sync, 1)}};
     for (const bool isStory : {true, false})
         for (const Case& c : cases)
         {
@@ -530,19 +527,12 @@ TEST(SaveFiles, NoCopyNoSave)
             SaveRecord record(isStory);
             writeFile(record.path(), "1\n1\n3\n");
             record.load();
-            std::vector<std::string> written;
-            const WriteFaults fails = faultAt(1, c.fault);
-            WriteFaultScope faults(
-                [&](const std::string& path)
-                {
-                    written.push_back(path);
-                    return fails(path);
-                });
+            SaveCallFaults faults(c.faults);
             bool saved = true;
             const std::string said = consoleOutput([&] { saved = record.save(); });
             EXPECT_FALSE(saved);
             EXPECT_EQ(readFile(record.path()), "1\n1\n3\n");
-            EXPECT_EQ(written, std::vector<std::string>{keptCopyPath(record.path(), 1)});
+            EXPECT_EQ(faults.written(), std::vector<std::string>{keptCopyPath(record.path(), 1)});
             EXPECT_EQ(temporariesOf(keptCopyPath(record.path(), 1)), std::vector<std::string>());
             EXPECT_TRUE(contains(said, "Not saving " + std::string(record.path()))) << said;
             EXPECT_EQ(said.find("Not saving"), said.rfind("Not saving")) << "said once: " << said;
@@ -624,7 +614,7 @@ TEST(SaveFiles, TheCopyKeptIsSaidAsItLanded)
         writeFile(record.path(), "1\n1\n3\n");
         record.load();
         record.change(5);
-        WriteFaultScope faults(fileGoesIn ? WriteFaults() : renameFailsAt(2));
+        SaveCallFaults faults(fileGoesIn ? SaveFaults() : renameFailsAt(2));
         bool saved = !fileGoesIn;
         const std::string said = consoleOutput([&] { saved = record.save(); });
         EXPECT_EQ(saved, fileGoesIn);
@@ -708,7 +698,7 @@ TEST(SaveFiles, AFailedSaveIsAnsweredAndSaid)
         allies.loadAllyFile();
         EXPECT_TRUE(story.saveStoryFile());
         EXPECT_TRUE(allies.saveAllyFile());
-        WriteFaultScope full(diskFullAt(1, 0));
+        SaveCallFaults full(diskFullAt(1, 0));
         story.coins = 50;
         bool storySaved = true;
         bool alliesSaved = true;

@@ -9,6 +9,7 @@
 #include "screens/small_menus.h"
 #include "tests/control/control_fixture.h"
 #include "tests/screens/fight_fixture.h"
+#include "tests/support/power_cut.h"
 #include "tests/support/test_support.h"
 
 #include <dirent.h>
@@ -258,27 +259,25 @@ TEST_F(MenuTest, AResetIsWholeOrNothingAndSaysWhatWasErased)
     {
         const char* name;
         std::string folder; // a folder in place of this save
-        WriteFaults faults;
+        SaveFaults faults;
         Erased erased;
     };
     const noticePlace place = resetDataScreen::kNotice;
     const auto held = [](const std::string& path) { return isDirectory(path) ? "a folder" : readFile(path); };
-    WriteFault folderSyncFails;
-    folderSyncFails.folderSyncFails = true;
     // The faults count the files written, so each pass has its own.
     for (const bool leaveAfter : {true, false})
     {
         const Case cases[] = {
-            {"no fault", "", WriteFaults(), Both},
-            {"a folder in place of the ally save", kAlliesPath, WriteFaults(), Neither},
-            {"a folder in place of the story save", kStoryPath, WriteFaults(), Neither},
+            {"no fault", "", SaveFaults(), Both},
+            {"a folder in place of the ally save", kAlliesPath, SaveFaults(), Neither},
+            {"a folder in place of the story save", kStoryPath, SaveFaults(), Neither},
             {"a full disk at the story save", "", diskFullAt(1, 0), Neither},
             {"the disk fills up in the ally save", "", diskFullAt(2, 4), Neither},
             {"the story save's rename fails", "", renameFailsAt(1), Neither},
             {"the ally save's rename fails", "", renameFailsAt(2), StoryOnly},
             // In place, but the disk may yet lose it: the ally save waits.
-            {"the story save's folder sync fails", "", faultAt(1, folderSyncFails), StoryOnly},
-            {"the ally save's folder sync fails", "", faultAt(2, folderSyncFails), Both},
+            {"the story save's folder sync fails", "", folderSyncFailsAt("data/gameFiles", 1), StoryOnly},
+            {"the ally save's folder sync fails", "", folderSyncFailsAt("data/gameFiles", 2), Both},
         };
         for (const Case& c : cases)
         {
@@ -295,7 +294,7 @@ TEST_F(MenuTest, AResetIsWholeOrNothingAndSaysWhatWasErased)
             resetDataScreen reset;
             reset.init(screen);
             {
-                WriteFaultScope faults(c.faults);
+                SaveCallFaults faults(c.faults);
                 push({Input::Down, Input::Confirm});
                 reset.update();
             }

@@ -12,6 +12,7 @@
 #include "modes/weapon_select.h"
 #include "screens/character_select.h"
 #include "tests/screens/fight_fixture.h"
+#include "tests/support/power_cut.h"
 #include "tests/support/test_support.h"
 
 #include <algorithm>
@@ -132,12 +133,8 @@ public:
         switch (fault)
         {
         case SaveFault::LateError:
-        {
-            WriteFault late;
-            late.syncFails = true;
-            faults.emplace(faultAt(1, late));
+            faults.emplace(callFailsAt(SaveCall::Sync, 1));
             break;
-        }
         case SaveFault::DiskFull:
             faults.emplace(diskFullAt(1, 0));
             break;
@@ -148,19 +145,15 @@ public:
             faults.emplace(renameFailsAt(1));
             break;
         case SaveFault::FolderSyncFails:
-        {
-            WriteFault folder;
-            folder.folderSyncFails = true;
-            faults.emplace(faultAt(1, folder));
+            faults.emplace(folderSyncFailsAt("data/gameFiles", 1));
             break;
-        }
         }
     }
     FailingSave(const FailingSave&) = delete;
     FailingSave& operator=(const FailingSave&) = delete;
 
 private:
-    std::optional<WriteFaultScope> faults;
+    std::optional<SaveCallFaults> faults;
 };
 
 // Whether the frame just drawn says, at `place`, that a choice could not be
@@ -589,7 +582,7 @@ TEST_F(ShopTest, ALeaveEndsTheUpdatesPurchasesAndAFailedOneTheBatch)
             store.buttons.setSelection(shop::Strength);
             sounds.clear();
             {
-                WriteFaultScope faults(fails ? renameFailsAt(1) : WriteFaults());
+                SaveCallFaults faults(fails ? renameFailsAt(1) : SaveFaults());
                 for (const SDLKey key : order.keys)
                     pushKey(key);
                 store.update();
@@ -628,7 +621,7 @@ TEST_F(ShopTest, APurchaseAfterAFailedSaveIsSavedWhenTheSaveWorks)
     openWith(800, 0);
     confirmButton(shop::Defence);
     {
-        WriteFaultScope full(diskFullAt(1, 0));
+        SaveCallFaults full(diskFullAt(1, 0));
         pushKey(SDLK_ESCAPE);
         store.update();
         ASSERT_FALSE(store.done);
@@ -1271,11 +1264,11 @@ TEST_F(AllyScreenTest, TheBonusSlotsChoiceIsSavedWholeOrNotAtAll)
     struct Case
     {
         const char* name;
-        WriteFaults faults;
+        SaveFaults faults;
         bool saved;
     };
     const Case cases[] = {
-        {"no fault", WriteFaults(), true},
+        {"no fault", SaveFaults(), true},
         {"its rename fails", renameFailsAt(1), false},
         {"a full disk", diskFullAt(1, 0), false},
         {"a disk that fills up part-way", diskFullAt(1, 5), false},
@@ -1293,7 +1286,7 @@ TEST_F(AllyScreenTest, TheBonusSlotsChoiceIsSavedWholeOrNotAtAll)
             });
         ASSERT_EQ(readFile(kAlliesPath), before);
         {
-            WriteFaultScope faults(c.faults);
+            SaveCallFaults faults(c.faults);
             pickBonus(1);
             confirmSlot(2, 2);
             setFrameObserver(nullptr);

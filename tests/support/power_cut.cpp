@@ -5,6 +5,7 @@
 
 #include "tests/support/test_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <dirent.h>
 #include <functional>
@@ -46,7 +47,46 @@ DiskState withoutFolder(DiskState state, const std::string& folder)
 }
 } // namespace
 
-WriteStepRecorder::WriteStepRecorder()
+SaveFaults diskFullAt(int k, long long bytes)
+{
+    SaveFaults faults;
+    faults.fullAt = k;
+    faults.fullBytes = bytes;
+    return faults;
+}
+
+SaveFaults callFailsAt(SaveCall call, int k, int error)
+{
+    SaveFaults faults;
+    faults.failures.push_back({call, k, error, std::string()});
+    return faults;
+}
+
+SaveFaults renameFailsAt(int k)
+{
+    return callFailsAt(SaveCall::Rename, k);
+}
+
+SaveFaults folderSyncFailsAt(const std::string& folder, int k)
+{
+    SaveFaults faults;
+    faults.failures.push_back({SaveCall::SyncFolder, k, EIO, folder});
+    return faults;
+}
+
+SaveFaults onlyFor(const std::string& path, SaveFaults faults)
+{
+    faults.only = path;
+    return faults;
+}
+
+std::string savedPathOf(const std::string& temporary)
+{
+    const std::size_t at = temporary.rfind(".tmp");
+    return at == std::string::npos ? temporary : temporary.substr(0, at);
+}
+
+WriteStepRecorder::WriteStepRecorder(SaveFaults faults) : plan(std::move(faults)), seen(plan.failures.size(), 0)
 {
     setSaveCalls(this);
 }
@@ -56,12 +96,45 @@ WriteStepRecorder::~WriteStepRecorder()
     setSaveCalls(nullptr);
 }
 
+bool WriteStepRecorder::fails(SaveCall call, const std::string& file, const std::string& folder)
+{
+    const bool fileCall = call != SaveCall::SyncFolder && call != SaveCall::MakeFolder;
+    if (fileCall && !plan.only.empty() && file != plan.only)
+        return false;
+    bool failing = false;
+    for (std::size_t i = 0; i < plan.failures.size(); ++i)
+    {
+        const SaveFaults::Failure& failure = plan.failures[i];
+        if (failure.call != call || (!failure.folder.empty() && failure.folder != folder))
+            continue;
+        if (++seen[i] == failure.k && !failing)
+        {
+            errno = failure.error;
+            failing = true;
+        }
+    }
+    return failing;
+}
+
+std::string WriteStepRecorder::savedPathOf(int fd) const
+{
+    const auto found = open.find(fd);
+    return found == open.end() ? std::string() : testing_support::savedPathOf(found->second.path);
+}
+
 int WriteStepRecorder::create(const std::string& path)
 {
+    const std::string target = testing_support::savedPathOf(path);
+    if (fails(SaveCall::Create, target, std::string()))
+        return -1;
     const int fd = SaveCalls::create(path);
+    // A descriptor's number comes back once its file is closed, so each
+    // create starts its entry afresh.
     if (fd >= 0)
     {
-        open[fd] = {path, std::string()};
+        files.push_back(target);
+        const bool countedFile = plan.only.empty() || target == plan.only;
+        open[fd] = {path, std::string(), countedFile ? ++counted : 0};
         taken.push_back({WriteStep::Create, path, std::string(), std::string()});
     }
     return fd;
@@ -69,10 +142,26 @@ int WriteStepRecorder::create(const std::string& path)
 
 long WriteStepRecorder::write(int fd, const char* data, std::size_t size)
 {
-    const long n = SaveCalls::write(fd, data, size);
-    if (n > 0 && open.count(fd))
+    if (fails(SaveCall::Write, savedPathOf(fd), std::string()))
+        return -1;
+    const auto found = open.find(fd);
+    if (found == open.end())
+        return SaveCalls::write(fd, data, size);
+    Open& file = found->second;
+    if (plan.fullAt > 0 && file.index >= plan.fullAt)
     {
-        Open& file = open[fd];
+        const long long written = static_cast<long long>(file.contents.size());
+        const long long room = file.index == plan.fullAt ? std::max(0LL, plan.fullBytes - written) : 0;
+        if (room == 0 && size > 0)
+        {
+            errno = ENOSPC;
+            return -1;
+        }
+        size = std::min<std::size_t>(size, static_cast<std::size_t>(room));
+    }
+    const long n = SaveCalls::write(fd, data, size);
+    if (n > 0)
+    {
         file.contents.append(data, static_cast<std::size_t>(n));
         taken.push_back({WriteStep::Write, file.path, std::string(), file.contents});
     }
@@ -81,6 +170,8 @@ long WriteStepRecorder::write(int fd, const char* data, std::size_t size)
 
 int WriteStepRecorder::sync(int fd)
 {
+    if (fails(SaveCall::Sync, savedPathOf(fd), std::string()))
+        return -1;
     const int result = SaveCalls::sync(fd);
     if (result == 0 && open.count(fd))
         taken.push_back({WriteStep::Sync, open[fd].path, std::string(), std::string()});
@@ -89,6 +180,8 @@ int WriteStepRecorder::sync(int fd)
 
 int WriteStepRecorder::rename(const std::string& from, const std::string& to)
 {
+    if (fails(SaveCall::Rename, testing_support::savedPathOf(from), std::string()))
+        return -1;
     const int result = SaveCalls::rename(from, to);
     if (result == 0)
         taken.push_back({WriteStep::Rename, from, to, std::string()});
@@ -97,6 +190,8 @@ int WriteStepRecorder::rename(const std::string& from, const std::string& to)
 
 int WriteStepRecorder::syncFolder(const std::string& folder)
 {
+    if (fails(SaveCall::SyncFolder, std::string(), folder))
+        return -1;
     const int result = SaveCalls::syncFolder(folder);
     if (result == 0)
         taken.push_back({WriteStep::SyncFolder, folder, std::string(), std::string()});
@@ -105,6 +200,8 @@ int WriteStepRecorder::syncFolder(const std::string& folder)
 
 int WriteStepRecorder::makeFolder(const std::string& path)
 {
+    if (fails(SaveCall::MakeFolder, std::string(), path))
+        return -1;
     const int result = SaveCalls::makeFolder(path);
     if (result == 0)
         taken.push_back({WriteStep::MakeFolder, path, std::string(), std::string()});
@@ -126,7 +223,8 @@ std::vector<DiskState> statesAfterPowerCut(const DiskState& before, const std::v
             temporaries[step.path] = {std::string(), false};
             break;
         case WriteStep::Write:
-            temporaries[step.path].first = step.contents;
+            // Data written after a sync waits for a sync of its own.
+            temporaries[step.path] = {step.contents, false};
             break;
         case WriteStep::Sync:
             temporaries[step.path].second = true;

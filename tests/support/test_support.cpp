@@ -135,62 +135,6 @@ std::string consoleOutput(const std::function<void()>& run)
     return ::testing::internal::GetCapturedStdout();
 }
 
-WriteFaultScope::WriteFaultScope(WriteFaults faults)
-{
-    setWriteFaults(std::move(faults));
-}
-
-WriteFaultScope::~WriteFaultScope()
-{
-    setWriteFaults(nullptr);
-}
-
-WriteFaults diskFullAt(int k, long long bytes, std::vector<std::string>* written)
-{
-    auto count = std::make_shared<int>(0);
-    return [k, bytes, written, count](const std::string& path)
-    {
-        if (written)
-            written->push_back(path);
-        const int n = ++*count;
-        WriteFault fault;
-        if (n >= k)
-            fault.bytesWritten = n == k ? bytes : 0;
-        return fault;
-    };
-}
-
-WriteFaults renameFailsAt(int k)
-{
-    auto count = std::make_shared<int>(0);
-    return [k, count](const std::string&)
-    {
-        WriteFault fault;
-        fault.renameFails = ++*count == k;
-        return fault;
-    };
-}
-
-WriteFaults recordWrites(std::vector<std::string>& written)
-{
-    return [&written](const std::string& path)
-    {
-        written.push_back(path);
-        return WriteFault{};
-    };
-}
-
-WriteFaults faultFor(const std::string& path, WriteFault fault)
-{
-    return [path, fault](const std::string& written) { return written == path ? fault : WriteFault{}; };
-}
-
-WriteFaults faultAt(int k, WriteFault fault)
-{
-    auto count = std::make_shared<int>(0);
-    return [k, fault, count](const std::string&) { return ++*count == k ? fault : WriteFault{}; };
-}
-
 std::vector<std::string> temporariesOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');

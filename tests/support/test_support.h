@@ -49,30 +49,6 @@ bool contains(const std::string& text, const std::string& part);
 std::string firstLines(const std::string& text, int count);
 std::string digitsAsWords(const std::string& text);
 
-// Makes the game's writes fail as `faults` says (`setWriteFaults`) for the
-// holder's life.
-class WriteFaultScope
-{
-public:
-    explicit WriteFaultScope(WriteFaults faults);
-    ~WriteFaultScope();
-    WriteFaultScope(const WriteFaultScope&) = delete;
-    WriteFaultScope& operator=(const WriteFaultScope&) = delete;
-};
-
-// A disk that fills up as the `k`th file is written (counting from 1): that
-// file gets `bytes` of its bytes in, every later one none. Each path asked
-// about is added to `written` when given.
-WriteFaults diskFullAt(int k, long long bytes, std::vector<std::string>* written = nullptr);
-// The `k`th file written (counting from 1) fails to be renamed into place.
-WriteFaults renameFailsAt(int k);
-// Lets every write through and adds each path to `written`.
-WriteFaults recordWrites(std::vector<std::string>& written);
-// Every write of `path` meets `fault`; other files none.
-WriteFaults faultFor(const std::string& path, WriteFault fault);
-// The `k`th file written (counting from 1) meets `fault`; the rest none.
-WriteFaults faultAt(int k, WriteFault fault);
-
 // The temporaries that stand beside `path` (its writers' "<name>.tmp..."),
 // by name.
 std::vector<std::string> temporariesOf(const std::string& path);
