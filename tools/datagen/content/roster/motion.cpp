@@ -967,6 +967,9 @@ void gunnerArsenal(const Ctx& c, std::vector<MoveDef>& m)
     lowButt.armN = {60.0f, 70.0f};
     lowButt.armF = {75.0f, 30.0f};
     lowButt.lean = 30.0f;
+    // The rifle driven out level, as in the standing stroke, to the end of its reach.
+    if (!cannon)
+        lowButt.weapon = butt.weapon;
     std::vector<Key> lb = {mk(cr, 30),
                            hit(lowButt, 60, 1, cannon ? Strike::WeaponN : Strike::HandF, c.dmg(6), c.ht(2)),
                            mk(cr, 50, 1)};
