@@ -363,8 +363,8 @@ int reachOf(const moveInfo& m)
 // A player's presses of A and of B, in versus and arcade, start the copies
 // the numbers table asks for, whole chains of them, as many times as hard as
 // the computer's blows they copy (a gun firing a player's rounds, which hit
-// harder), a limb or a weapon reaching as many pixels farther as the row
-// says; the computer's attack list names only its own. Nick's forms, the
+// harder), a ghost's claw stretched as many pixels farther as the row says;
+// the computer's attack list names only its own. Nick's forms, the
 // story's player, keep one set of blows.
 TEST_F(Roster, APlayersOwnBlowsOnAAndBStrikeAsTheNumbersSay)
 {
@@ -382,7 +382,7 @@ TEST_F(Roster, APlayersOwnBlowsOnAAndBStrikeAsTheNumbersSay)
         }
         Driven self(name, screen);
         const int reach = row == rows.end() ? 0 : static_cast<int>(row->reach);
-        // A limb's or a weapon's strike reaches farther; a body's rush does not.
+        // A claw's strike reaches farther; a body's rush does not.
         int farthestGain = 0;
         for (char button : {'A', 'B'})
         {

@@ -2290,8 +2290,11 @@ void addPlayerBlows(CharacterSpec& spec, const std::string& button, float factor
         scaleClipDamage(c.clip, factor);
         for (Key& k : c.clip.keys)
         {
-            if (k.damage > 0)
-                k.reachOut += reach;
+            // A claw strikes farther only as far as the arm is drawn out.
+            if (k.damage > 0 && k.strike == Strike::HandN)
+                k.pose.stretchN += reach;
+            else if (k.damage > 0 && k.strike == Strike::HandF)
+                k.pose.stretchF += reach;
             // A shot hits as hard as its kind does: a player's own blow fires
             // a player's round, where the kind has one.
             if (k.shot == "bullet" || k.shot == "fireball")
