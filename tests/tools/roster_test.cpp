@@ -363,8 +363,8 @@ int reachOf(const moveInfo& m)
 // A player's presses of A and of B, in versus and arcade, start the copies
 // the numbers table asks for, whole chains of them, as many times as hard as
 // the computer's blows they copy (a gun firing a player's rounds, which hit
-// harder), a limb or a weapon reaching as many pixels farther as the row
-// says; the computer's attack list names only its own. Nick's forms, the
+// harder), a ghost's claw stretched as many pixels farther as the row says;
+// the computer's attack list names only its own. Nick's forms, the
 // story's player, keep one set of blows.
 TEST_F(Roster, APlayersOwnBlowsOnAAndBStrikeAsTheNumbersSay)
 {
@@ -382,7 +382,7 @@ TEST_F(Roster, APlayersOwnBlowsOnAAndBStrikeAsTheNumbersSay)
         }
         Driven self(name, screen);
         const int reach = row == rows.end() ? 0 : static_cast<int>(row->reach);
-        // A limb's or a weapon's strike reaches farther; a body's rush does not.
+        // A claw's strike reaches farther; a body's rush does not.
         int farthestGain = 0;
         for (char button : {'A', 'B'})
         {
@@ -525,6 +525,100 @@ TEST_F(Roster, ARiflesButtReachesAsFarAsTheKickAfterIt)
         ASSERT_NE(kick, nullptr);
         EXPECT_GE(furthestReach(butt->sheet), furthestReach(kick->sheet));
     }
+}
+
+// The leftmost and rightmost columns a picture draws in rows y0..y1 (its
+// pixels not of the key colour); {-1, -1} when those rows draw nothing.
+std::pair<int, int> drawnColumns(SDL_Surface* s, int y0, int y1)
+{
+    // One lock a picture: each lock of an encoded picture decodes it whole.
+    SDL_LockSurface(s);
+    const bool keyedOut = (s->flags & SDL_SRCCOLORKEY) != 0;
+    const Uint32 key = s->format->colorkey;
+    int left = -1, right = -1;
+    for (int y = std::max(0, y0); y <= std::min(s->h - 1, y1); ++y)
+    {
+        const Uint32* row = static_cast<const Uint32*>(s->pixels) + y * (s->pitch / 4);
+        for (int x = 0; x < s->w; ++x)
+            if (!keyedOut || row[x] != key)
+            {
+                left = left < 0 ? x : std::min(left, x);
+                right = std::max(right, x);
+            }
+    }
+    SDL_UnlockSurface(s);
+    return {left, right};
+}
+
+// How many pixels a striking frame's box runs past what the frame draws in
+// the rows the box spans, in the direction the blow faces: forward, unless
+// the box lies behind the anchor (a blow struck backwards). Where those rows
+// draw nothing at all, the whole box is past the drawing.
+int pastTheDrawing(const CSpriteFrame& f)
+{
+    EXPECT_EQ(f.image->format->BytesPerPixel, 4);
+    const auto [left, right] = drawnColumns(f.image, f.dmgY1, f.dmgY2);
+    if (right < 0)
+        return f.dmgX2 - f.dmgX1 + 1;
+    const bool forward = f.dmgX1 + f.dmgX2 >= 2 * f.anchorX;
+    return forward ? f.dmgX2 - right : left - f.dmgX1;
+}
+
+// A blow all round the striker (a ring, a whirlwind, a wail): its box reaches
+// past the body's back as well as past its front.
+bool allRound(const CSpriteFrame& f)
+{
+    return f.dmgX1 < f.colX1 && f.dmgX2 > f.colX2;
+}
+
+// A weapon form's finisher, the level-3 special that costs power: the
+// impaling Ultra's thrust runs on past the blade.
+bool powerFinisher(const moveInfo& m)
+{
+    const std::string tail = "Lv3";
+    return m.energyUsage > 0 && m.name.size() > tail.size() &&
+           m.name.compare(m.name.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The airship door's slams strike the gangway before its frame: a stage
+// piece's blow, with no limb to draw.
+const std::set<std::pair<std::string, std::string>> kUndrawnSlams = {{"AirshipDoor", "shutterSlam"},
+                                                                     {"AirshipDoor", "lowSlam"}};
+
+// A player sees a blow land where its limb or weapon is drawn: no striking
+// frame's box runs more than a few pixels past the picture in its rows, the
+// computer's blows and a player's own copies alike. Blows all round the
+// striker, the weapon forms' finishers and the door's slams strike past what
+// is drawn by design.
+TEST_F(Roster, EveryBlowHitsWhereItIsDrawn)
+{
+    constexpr int kMostPast = 8;
+    int checked = 0;
+    std::set<std::pair<std::string, std::string>> slamsSeen;
+    for (const std::string& name : everyone())
+    {
+        SCOPED_TRACE(name);
+        moveSet moves;
+        moves.loadAll("data/characters/" + name);
+        for (const auto& m : moves.moves)
+            for (int i = 0; i < m->sheet.frameCount(); ++i)
+            {
+                const CSpriteFrame& f = *m->sheet.normalFrame(i);
+                if (f.damage <= 0)
+                    continue;
+                if (kUndrawnSlams.count({name, m->name}))
+                {
+                    slamsSeen.insert({name, m->name});
+                    continue;
+                }
+                if (allRound(f) || powerFinisher(*m))
+                    continue;
+                ++checked;
+                EXPECT_LE(pastTheDrawing(f), kMostPast) << m->name << " frame " << i;
+            }
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_EQ(slamsSeen, kUndrawnSlams) << "a named slam is gone";
 }
 
 struct Row

@@ -1011,7 +1011,8 @@ void drawGhost(const Style& st, const Pose& p, Drawing& d, Hot& hot)
     Part& farArm = d.add(Top, kFar);
     const Vec2 shF = f(-4.0f, -26.0f);
     const Vec2 elF = shF + fromDown(p.armF.upper - p.spin) * (b.upperArm);
-    const Vec2 haF = elF + fromDown(p.armF.upper + p.armF.bend - p.spin) * (b.foreArm);
+    const Vec2 haF =
+        elF + fromDown(p.armF.upper + p.armF.bend - p.spin) * (b.foreArm) + Vec2{p.stretchF, 0.0f};
     farArm.prims.push_back(capsule(shF, elF, 4.0f * l, 3.0f * l));
     farArm.prims.push_back(capsule(elF, haF, 3.0f * l, 3.6f * l));
     Part& body = d.add(Top);
@@ -1070,7 +1071,8 @@ void drawGhost(const Style& st, const Pose& p, Drawing& d, Hot& hot)
     Part& nearArm = d.add(Top, 0.05f);
     const Vec2 shN = f(4.0f, -24.0f);
     const Vec2 elN = shN + fromDown(p.armN.upper - p.spin) * (b.upperArm);
-    const Vec2 haN = elN + fromDown(p.armN.upper + p.armN.bend - p.spin) * (b.foreArm);
+    const Vec2 haN =
+        elN + fromDown(p.armN.upper + p.armN.bend - p.spin) * (b.foreArm) + Vec2{p.stretchN, 0.0f};
     nearArm.prims.push_back(capsule(shN, elN, 4.0f * l, 3.0f * l));
     nearArm.prims.push_back(capsule(elN, haN, 3.0f * l, 4.0f * l));
     Part& fingers = d.add(Top, 0.05f);

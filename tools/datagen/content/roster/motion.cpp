@@ -967,6 +967,9 @@ void gunnerArsenal(const Ctx& c, std::vector<MoveDef>& m)
     lowButt.armN = {60.0f, 70.0f};
     lowButt.armF = {75.0f, 30.0f};
     lowButt.lean = 30.0f;
+    // The rifle driven out level, as in the standing stroke, to the end of its reach.
+    if (!cannon)
+        lowButt.weapon = butt.weapon;
     std::vector<Key> lb = {mk(cr, 30),
                            hit(lowButt, 60, 1, cannon ? Strike::WeaponN : Strike::HandF, c.dmg(6), c.ht(2)),
                            mk(cr, 50, 1)};
@@ -2287,8 +2290,11 @@ void addPlayerBlows(CharacterSpec& spec, const std::string& button, float factor
         scaleClipDamage(c.clip, factor);
         for (Key& k : c.clip.keys)
         {
-            if (k.damage > 0)
-                k.reachOut += reach;
+            // A claw strikes farther only as far as the arm is drawn out.
+            if (k.damage > 0 && k.strike == Strike::HandN)
+                k.pose.stretchN += reach;
+            else if (k.damage > 0 && k.strike == Strike::HandF)
+                k.pose.stretchF += reach;
             // A shot hits as hard as its kind does: a player's own blow fires
             // a player's round, where the kind has one.
             if (k.shot == "bullet" || k.shot == "fireball")

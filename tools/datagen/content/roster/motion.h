@@ -81,10 +81,10 @@ void addHeavy(CharacterSpec& spec, int damage);
 
 // Copies of the blows a player starts on `button` alone (a chain, its air
 // blow), named with "Own" after the original, each strike `factor` times as
-// hard and, where a limb or a weapon strikes, `reach` pixels farther (its
-// bullets and fireballs a player's own, "bulletOwn" and "fireballOwn", which
-// hit as a blow does), ahead of the originals so a player's press finds them
-// first. The computer starts its blows by the names its attack list holds, so
+// hard and, where a ghost's hand strikes, its arm stretched `reach` pixels
+// farther forward (its bullets and fireballs a player's own, "bulletOwn" and
+// "fireballOwn", which hit as a blow does), ahead of the originals so a
+// player's press finds them first. The computer starts its blows by the names its attack list holds, so
 // the stage crowds, the bosses and the story's ally strike as before.
 void addPlayerBlows(CharacterSpec& spec, const std::string& button, float factor, float reach = 0.0f);
 

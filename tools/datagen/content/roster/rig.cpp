@@ -54,6 +54,8 @@ Pose mix(const Pose& a, const Pose& b, float t)
     p.open = lerpf(a.open, b.open, t);
     p.broken = lerpf(a.broken, b.broken, t);
     p.glow = lerpf(a.glow, b.glow, t);
+    p.stretchN = lerpf(a.stretchN, b.stretchN, t);
+    p.stretchF = lerpf(a.stretchF, b.stretchF, t);
     return p;
 }
 

@@ -91,6 +91,10 @@ struct Pose
     float open = 0.0f;   // hatches and doors, 0 shut .. 1 open
     float broken = 0.0f; // props: 0 whole .. 1 shattered
     float glow = 0.0f;   // charge light 0..1
+    // A ghost's arms stretch: each hand this many pixels farther forward, its
+    // forearm drawn on out to it.
+    float stretchN = 0.0f;
+    float stretchF = 0.0f;
 };
 
 Pose mix(const Pose& a, const Pose& b, float t);

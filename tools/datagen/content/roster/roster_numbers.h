@@ -43,8 +43,9 @@ struct PlayerBlowNumbers
     const char* name;
     float a;
     float b;
-    // Pixels every limb's and weapon's strike of both copies reaches past the
-    // computer's (a body's rush reaches as it does).
+    // Pixels a ghost's arm stretches farther forward in both copies' claw
+    // strikes, drawn so: the claw hits that much farther where it is seen
+    // (only a ghost's arms stretch; a body's rush reaches as it does).
     float reach = 0.0f;
 };
 
