@@ -131,41 +131,157 @@ TEST(NewcomerTraits, TheCommandLineNamesEveryTraitWithinTheSpread)
     }
 }
 
-// A corner given on the report's command line is what every newcomer match
-// of the table is played at; without one each match draws its own, the same
-// whichever characters the table holds, and the practised table has none.
-TEST(NewcomerTraits, TheTableHandsEachMatchItsKindOfPlayer)
+// What `--newcomer` holds every new player to: a whole corner, or only the
+// traits it names, the rest left to each player's draw.
+TEST(NewcomerTraits, APointHoldsTheTraitsItNamesAndLeavesTheRestToTheDraw)
 {
-    const char* argv[] = {"quillfen_balance", "data", "--newcomer",
-                          "reach=1.1,presses=2.5,buttons=B,moves=yes,walkin=yes"};
-    reportOptions options;
-    ASSERT_TRUE(parseReportOptions(4, const_cast<char**>(argv), options));
-    ASSERT_TRUE(options.newcomer);
-    const std::vector<std::string> roster = {"Nick", "Vlad", "Andy"};
-    for (const reportRun& r : versusTable(playerModel::Newcomer, roster, {}, 2, options.newcomer).runs())
+    const newcomerTraits drawn{0.3, 3.3, 1, true, true};
+    struct Case
     {
-        ASSERT_TRUE(r.traits);
-        EXPECT_TRUE(sameTraits(*r.traits, {1.1, 2.5, 1, true, true})) << newcomerTraitsText(*r.traits);
+        const char* text;
+        bool good;
+        newcomerTraits atDrawn; // the drawn traits at the point
+        bool everyTrait;
+    };
+    const Case cases[] = {
+        {"buttons=C", true, {0.3, 3.3, 2, true, true}, false},
+        {"buttons=even", true, {0.3, 3.3, -1, true, true}, false},
+        {"reach=0,walkin=no", true, {0.0, 3.3, 1, true, false}, false},
+        {"presses=6,moves=no", true, {0.3, 6.0, 1, false, true}, false},
+        {"reach=1.25,presses=2,buttons=A,moves=no,walkin=no", true, {1.25, 2.0, 0, false, false}, true},
+        {"buttons=D", false, {}, false},
+        {"reach=1.3", false, {}, false},
+        {"buttons=C,speed=2", false, {}, false},
+        {"buttons", false, {}, false},
+        {"", false, {}, false}, // holds nothing: say so rather than play the spread
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        newcomerPoint p;
+        p.movesAbout = false;
+        ASSERT_EQ(parseNewcomerPoint(c.text, p), c.good);
+        if (!c.good)
+        {
+            EXPECT_EQ(newcomerPointText(p), "moves=no") << "a refused text changes nothing";
+            continue;
+        }
+        EXPECT_TRUE(sameTraits(atPoint(p, drawn), c.atDrawn)) << newcomerTraitsText(atPoint(p, drawn));
+        EXPECT_EQ(holdsEveryTrait(p), c.everyTrait);
+        // What it prints reads back the same.
+        newcomerPoint again;
+        ASSERT_TRUE(parseNewcomerPoint(newcomerPointText(p), again));
+        EXPECT_EQ(newcomerPointText(again), newcomerPointText(p));
+        EXPECT_TRUE(sameTraits(atPoint(again, drawn), c.atDrawn));
     }
+}
 
-    std::map<std::string, newcomerTraits> drawn;
-    for (const reportRun& r : versusTable(playerModel::Newcomer, roster, {}, 2).runs())
+// The groups and halves a player held to a point can fall in at all.
+TEST(NewcomerTraits, APointReachesTheGroupsAndHalvesOfWhatItLeavesOpen)
+{
+    struct Case
+    {
+        const char* text;
+        const char* groups; // those it reaches, by name
+        const char* halves;
+    };
+    const Case cases[] = {
+        {"buttons=C", "C", "near far slow fast still moving stops first walks in"},
+        {"buttons=even,reach=1.2", "even", "far slow fast still moving stops first walks in"},
+        {"presses=2,moves=yes,walkin=no", "even A B C", "near far slow moving stops first"},
+        {"reach=0.62,presses=4.1,buttons=B,moves=no,walkin=yes", "B", "near fast still walks in"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        newcomerPoint p;
+        ASSERT_TRUE(parseNewcomerPoint(c.text, p));
+        std::string groups, halves;
+        for (int g = 0; g < kButtonGroups; ++g)
+            if (pointReachesGroup(p, g))
+                groups += (groups.empty() ? "" : " ") + std::string(buttonGroupName(g));
+        for (int h = 0; h < kSpreadHalves; ++h)
+            if (pointReachesHalf(p, h))
+                halves += (halves.empty() ? "" : " ") + std::string(spreadHalfName(h));
+        EXPECT_EQ(groups, c.groups);
+        EXPECT_EQ(halves, c.halves);
+    }
+}
+
+// Each side of a newcomer match draws its own player from the spread, by what
+// the match line holds (the two characters, left first, and the seed), so
+// players of different habits meet; a point puts what it holds in place on
+// both sides and leaves the rest as drawn; the practised table has none.
+TEST(NewcomerTraits, TheTableHandsEachSideOfAMatchItsOwnPlayer)
+{
+    const std::vector<std::string> roster = {"Nick", "Vlad", "Andy", "Male"};
+    auto withPoint = [&](const char* text)
+    {
+        const char* argv[] = {"quillfen_balance", "data", "--newcomer", text};
+        reportOptions options;
+        EXPECT_TRUE(parseReportOptions(4, const_cast<char**>(argv), options)) << text;
+        EXPECT_TRUE(options.newcomer) << text;
+        return versusTable(playerModel::Newcomer, roster, {}, 4, options.newcomer).runs();
+    };
+    const std::vector<reportRun> spread = versusTable(playerModel::Newcomer, roster, {}, 4).runs();
+    std::map<std::string, std::array<newcomerTraits, 2>> drawn;
+    int unlikeButtons = 0, unlikeOtherwise = 0;
+    for (const reportRun& r : spread)
     {
         ASSERT_TRUE(r.traits);
         const std::string match = r.player + " " + r.opponent + " " + std::to_string(r.seed);
-        EXPECT_TRUE(sameTraits(*r.traits, drawNewcomerTraits(newcomerTraitsSeed(r.player, r.opponent, r.seed))));
+        SCOPED_TRACE(match);
+        const std::array<newcomerTraits, 2> again = matchNewcomers(r.player, r.opponent, r.seed);
+        for (int side = 0; side < 2; ++side)
+        {
+            EXPECT_TRUE(sameTraits((*r.traits)[side], again[side]));
+            EXPECT_TRUE(sameTraits((*r.traits)[side], drawNewcomerTraits(newcomerTraitsSeed(
+                                                          r.player, r.opponent, r.seed, side + 1))));
+        }
+        const newcomerTraits& left = (*r.traits)[0];
+        const newcomerTraits& right = (*r.traits)[1];
+        unlikeButtons += left.favoured != right.favoured;
+        unlikeOtherwise += spreadHalvesOf(left) != spreadHalvesOf(right);
         drawn.emplace(match, *r.traits);
     }
-    ASSERT_EQ(drawn.size(), 12u);
-    // Two sides of one pairing, and two seeds of one side, are two kinds of player.
-    EXPECT_FALSE(sameTraits(drawn.at("Nick Vlad 1"), drawn.at("Vlad Nick 1")));
-    EXPECT_FALSE(sameTraits(drawn.at("Nick Vlad 1"), drawn.at("Nick Vlad 2")));
-    for (const reportRun& r : versusTable(playerModel::Newcomer, roster, {"Andy"}, 2).runs())
-        EXPECT_TRUE(sameTraits(*r.traits, drawn.at(r.player + " " + r.opponent + " " + std::to_string(r.seed))));
+    ASSERT_EQ(drawn.size(), 48u);
+    // Two new players of one match lean on different buttons about three times in four.
+    EXPECT_GT(unlikeButtons, 24) << "of 48 matches";
+    EXPECT_GT(unlikeOtherwise, 36) << "of 48 matches";
+    // The two sides of one pairing, and two seeds of one side, are other players.
+    EXPECT_FALSE(sameTraits(drawn.at("Nick Vlad 1")[0], drawn.at("Vlad Nick 1")[1]));
+    EXPECT_FALSE(sameTraits(drawn.at("Nick Vlad 1")[0], drawn.at("Nick Vlad 2")[0]));
+    // A match draws the same whichever characters the table holds.
+    for (const reportRun& r : versusTable(playerModel::Newcomer, roster, {"Andy"}, 4).runs())
+        for (int side = 0; side < 2; ++side)
+            EXPECT_TRUE(sameTraits((*r.traits)[side], drawn.at(r.player + " " + r.opponent + " " +
+                                                               std::to_string(r.seed))[side]));
+
+    // Both favouring C: the buttons held, the rest as the spread drew them.
+    int unlikeAtC = 0;
+    for (const reportRun& r : withPoint("buttons=C"))
+    {
+        const std::array<newcomerTraits, 2>& fromSpread =
+            drawn.at(r.player + " " + r.opponent + " " + std::to_string(r.seed));
+        for (int side = 0; side < 2; ++side)
+        {
+            newcomerTraits expected = fromSpread[side];
+            expected.favoured = 2;
+            EXPECT_TRUE(sameTraits((*r.traits)[side], expected)) << newcomerTraitsText((*r.traits)[side]);
+        }
+        unlikeAtC += spreadHalvesOf((*r.traits)[0]) != spreadHalvesOf((*r.traits)[1]);
+    }
+    EXPECT_GT(unlikeAtC, 36) << "of 48 matches";
+    // A whole corner: every player alike.
+    for (const reportRun& r : withPoint("reach=1.1,presses=2.5,buttons=B,moves=yes,walkin=yes"))
+        for (int side = 0; side < 2; ++side)
+            EXPECT_TRUE(sameTraits((*r.traits)[side], {1.1, 2.5, 1, true, true}))
+                << newcomerTraitsText((*r.traits)[side]);
     for (const reportRun& r : versusTable(playerModel::Scripted, roster, {}, 1).runs())
         EXPECT_FALSE(r.traits);
 
-    const char* bad[] = {"quillfen_balance", "data", "--newcomer", "reach=1.1,presses=9,buttons=B,moves=yes,walkin=no"};
+    reportOptions options;
+    const char* bad[] = {"quillfen_balance", "data", "--newcomer", "buttons=C,presses=9"};
     EXPECT_FALSE(parseReportOptions(4, const_cast<char**>(bad), options));
 }
 

@@ -8,6 +8,7 @@
 #include "tests/tools/generated_tree_run.h"
 #include "tools/stagerun/versus_run.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -61,12 +62,12 @@ class VersusPairing : public GeneratedTreeRun, public ::testing::WithParamInterf
 TEST_P(VersusPairing, EveryRoundEndsWithinNinetySecondsAndNeitherSideIsShutOut)
 {
     const Pairing& p = GetParam();
-    std::optional<newcomerTraits> traits;
+    std::optional<std::array<newcomerTraits, 2>> traits;
     if (p.corner)
     {
         newcomerTraits t;
         ASSERT_TRUE(parseNewcomerTraits(p.corner, t));
-        traits = t;
+        traits = std::array<newcomerTraits, 2>{t, t};
     }
     int wins[2] = {0, 0}; // by `one` and by `two`
     // Finished with no winner: a double knock-out at one round all.

@@ -8,7 +8,8 @@
 // usage: quillfen_balance <data folder> [--tables story,versus,versus-newcomer,versus-scripted,arcade]
 //                         [--fighters NAME,...] [--seeds N] [--versus-seeds N] [--roster-seeds N] [--jobs N]
 //                         [--models scripted,newcomer] [--only NAME,...] [--time-limit S] [--matches FILE]
-//                         [--newcomer reach=R,presses=P,buttons=even|A|B|C,moves=yes|no]
+//                         [--newcomer reach=R,presses=P,buttons=even|A|B|C,moves=yes|no,walkin=yes|no
+//                                     (any of them)]
 #include "tools/stagerun/arcade_table.h"
 #include "tools/stagerun/child_runs.h"
 #include "tools/stagerun/report_options.h"

@@ -82,10 +82,10 @@ bool parseReportOptions(int argc, char** argv, reportOptions& r)
             r.matchesFile = v;
         else if (a == "--newcomer")
         {
-            newcomerTraits t;
-            if (!parseNewcomerTraits(v, t))
+            newcomerPoint p;
+            if (!parseNewcomerPoint(v, p))
                 return false;
-            r.newcomer = t;
+            r.newcomer = p;
         }
         else if (a == "--only")
             r.only = splitList(v);
@@ -112,11 +112,12 @@ bool parseReportOptions(int argc, char** argv, reportOptions& r)
 
 int reportUsage()
 {
-    std::fprintf(stderr,
-                 "usage: quillfen_balance <data folder> [--tables story,versus,versus-newcomer,versus-scripted,"
-                 "arcade] [--fighters NAME,...] [--seeds N] [--versus-seeds N] [--roster-seeds N] [--jobs N] "
-                 "[--models scripted,newcomer] [--only NAME,...] [--time-limit S] [--matches FILE] "
-                 "[--newcomer reach=R,presses=P,buttons=even|A|B|C,moves=yes|no,walkin=yes|no]\n");
+    std::fprintf(
+        stderr,
+        "usage: quillfen_balance <data folder> [--tables story,versus,versus-newcomer,versus-scripted,"
+        "arcade] [--fighters NAME,...] [--seeds N] [--versus-seeds N] [--roster-seeds N] [--jobs N] "
+        "[--models scripted,newcomer] [--only NAME,...] [--time-limit S] [--matches FILE] "
+        "[--newcomer reach=R,presses=P,buttons=even|A|B|C,moves=yes|no,walkin=yes|no (any of them)]\n");
     return 2;
 }
 

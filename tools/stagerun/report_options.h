@@ -27,8 +27,9 @@ struct reportOptions
     unsigned timeLimitMs = 15u * 60u * 1000u;
     // Where the versus tables write one line a match; none when empty.
     std::string matchesFile;
-    // The one kind of new player the newcomer versus table plays; the spread when unset.
-    std::optional<newcomerTraits> newcomer;
+    // The traits every new player of the newcomer versus table is held to,
+    // the rest drawn from the spread for each side (all of them when unset).
+    std::optional<newcomerPoint> newcomer;
 };
 
 // Reads the options after the data folder (argv[2] on); false, with a

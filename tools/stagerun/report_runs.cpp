@@ -101,6 +101,7 @@ std::string describeRun(const reportRun& run)
     }
     what += std::string(", ") + playerModelName(run.model);
     if (run.traits)
-        what += " (" + newcomerTraitsText(*run.traits) + ")";
+        what += " (left " + newcomerTraitsText((*run.traits)[0]) + ", right " +
+                newcomerTraitsText((*run.traits)[1]) + ")";
     return what + ", seed " + std::to_string(run.seed);
 }

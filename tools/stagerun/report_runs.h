@@ -6,6 +6,7 @@
 #include "tools/stagerun/balance_figures.h"
 #include "tools/stagerun/scripted_player.h"
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -25,8 +26,8 @@ struct reportRun
     std::string player;   // the stage's player, or the versus match's left side
     std::string opponent; // the versus match's right side
     playerModel model = playerModel::Scripted; // a versus match's two sides alike
-    // The kind of new player both sides of a newcomer versus match are.
-    std::optional<newcomerTraits> traits;
+    // The new players of a newcomer versus match, left and right.
+    std::optional<std::array<newcomerTraits, 2>> traits;
     unsigned seed = 1;
     bool countFlashes = false;
     unsigned gameLimitMs = 0;

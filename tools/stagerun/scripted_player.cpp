@@ -210,10 +210,38 @@ const char* spreadHalfName(int half)
     return half >= 0 && half < kSpreadHalves ? names[half] : "?";
 }
 
-bool parseNewcomerTraits(const std::string& text, newcomerTraits& traits)
+newcomerTraits atPoint(const newcomerPoint& point, newcomerTraits drawn)
 {
-    newcomerTraits t;
-    int named = 0;
+    drawn.reach = point.reach.value_or(drawn.reach);
+    drawn.pressesPerSecond = point.pressesPerSecond.value_or(drawn.pressesPerSecond);
+    drawn.favoured = point.favoured.value_or(drawn.favoured);
+    drawn.movesAbout = point.movesAbout.value_or(drawn.movesAbout);
+    drawn.pressesWalkingIn = point.pressesWalkingIn.value_or(drawn.pressesWalkingIn);
+    return drawn;
+}
+
+bool holdsEveryTrait(const newcomerPoint& p)
+{
+    return p.reach && p.pressesPerSecond && p.favoured && p.movesAbout && p.pressesWalkingIn;
+}
+
+bool pointReachesGroup(const newcomerPoint& point, int group)
+{
+    return !point.favoured || *point.favoured + 1 == group;
+}
+
+bool pointReachesHalf(const newcomerPoint& point, int half)
+{
+    // Halves come in pairs, one pair a trait, in the order of spreadHalvesOf.
+    const int trait = half / 2;
+    const bool held[] = {point.reach.has_value(), point.pressesPerSecond.has_value(),
+                         point.movesAbout.has_value(), point.pressesWalkingIn.has_value()};
+    return trait < 0 || trait >= 4 || !held[trait] || spreadHalvesOf(atPoint(point, {}))[trait] == half;
+}
+
+bool parseNewcomerPoint(const std::string& text, newcomerPoint& point)
+{
+    newcomerPoint p;
     std::size_t from = 0;
     while (from < text.size())
     {
@@ -230,36 +258,31 @@ bool parseNewcomerTraits(const std::string& text, newcomerTraits& traits)
         if (key == "reach")
         {
             good = isNumber && number >= kNearestReach && number <= kFarthestReach;
-            t.reach = number;
-            named |= 1;
+            p.reach = number;
         }
         else if (key == "presses")
         {
             good = isNumber && number >= kSlowestPresses && number <= kFastestPresses;
-            t.pressesPerSecond = number;
-            named |= 2;
+            p.pressesPerSecond = number;
         }
         else if (key == "buttons")
         {
             static const char* const names[] = {"A", "B", "C"};
-            t.favoured = value == "even" ? -1 : -2;
+            p.favoured = value == "even" ? -1 : -2;
             for (int b = 0; b < 3; ++b)
                 if (value == names[b])
-                    t.favoured = b;
-            good = t.favoured != -2;
-            named |= 4;
+                    p.favoured = b;
+            good = *p.favoured != -2;
         }
         else if (key == "moves")
         {
             good = value == "yes" || value == "no";
-            t.movesAbout = value == "yes";
-            named |= 8;
+            p.movesAbout = value == "yes";
         }
         else if (key == "walkin")
         {
             good = value == "yes" || value == "no";
-            t.pressesWalkingIn = value == "yes";
-            named |= 16;
+            p.pressesWalkingIn = value == "yes";
         }
         else
             good = false;
@@ -272,13 +295,29 @@ bool parseNewcomerTraits(const std::string& text, newcomerTraits& traits)
             return false;
         }
     }
-    if (named != 31)
+    if (!p.reach && !p.pressesPerSecond && !p.favoured && !p.movesAbout && !p.pressesWalkingIn)
+    {
+        std::fprintf(stderr,
+                     "newcomer traits \"%s\" name none of reach, presses, buttons, moves and walkin\n",
+                     text.c_str());
+        return false;
+    }
+    point = p;
+    return true;
+}
+
+bool parseNewcomerTraits(const std::string& text, newcomerTraits& traits)
+{
+    newcomerPoint p;
+    if (!parseNewcomerPoint(text, p))
+        return false;
+    if (!holdsEveryTrait(p))
     {
         std::fprintf(stderr, "newcomer traits \"%s\" must name reach, presses, buttons, moves and walkin\n",
                      text.c_str());
         return false;
     }
-    traits = t;
+    traits = atPoint(p, traits);
     return true;
 }
 
@@ -288,6 +327,31 @@ std::string newcomerTraitsText(const newcomerTraits& t)
     std::snprintf(text, sizeof text, "reach=%.2f,presses=%.1f,buttons=%s,moves=%s,walkin=%s", t.reach,
                   t.pressesPerSecond, buttonGroupName(buttonGroupOf(t)), t.movesAbout ? "yes" : "no",
                   t.pressesWalkingIn ? "yes" : "no");
+    return text;
+}
+
+std::string newcomerPointText(const newcomerPoint& p)
+{
+    std::string text;
+    auto add = [&](const char* key, const std::string& value)
+    { text += (text.empty() ? "" : ",") + std::string(key) + "=" + value; };
+    char number[32];
+    if (p.reach)
+    {
+        std::snprintf(number, sizeof number, "%.2f", *p.reach);
+        add("reach", number);
+    }
+    if (p.pressesPerSecond)
+    {
+        std::snprintf(number, sizeof number, "%.1f", *p.pressesPerSecond);
+        add("presses", number);
+    }
+    if (p.favoured)
+        add("buttons", buttonGroupName(*p.favoured + 1));
+    if (p.movesAbout)
+        add("moves", *p.movesAbout ? "yes" : "no");
+    if (p.pressesWalkingIn)
+        add("walkin", *p.pressesWalkingIn ? "yes" : "no");
     return text;
 }
 

@@ -80,12 +80,38 @@ std::array<int, 4> spreadHalvesOf(const newcomerTraits& traits);
 // As "far" or "walks in".
 const char* spreadHalfName(int half);
 
+// Some of the traits held at one value for every new player, the rest left
+// to each player's own draw: "buttons=C" has every player lean on C, however
+// near it stops or fast it presses.
+struct newcomerPoint
+{
+    std::optional<double> reach;
+    std::optional<double> pressesPerSecond;
+    std::optional<int> favoured;
+    std::optional<bool> movesAbout;
+    std::optional<bool> pressesWalkingIn;
+};
+
+// `drawn` with the traits the point holds put in place of its own.
+newcomerTraits atPoint(const newcomerPoint& point, newcomerTraits drawn);
+// Whether the point holds every trait, so every player is the same one kind.
+bool holdsEveryTrait(const newcomerPoint& point);
+// Whether a player at the point can fall in the button group, or the half,
+// at all: one the point holds to another button, or to the trait's other end,
+// never holds a match.
+bool pointReachesGroup(const newcomerPoint& point, int group);
+bool pointReachesHalf(const newcomerPoint& point, int half);
+
 // Reads "reach=1.2,presses=6,buttons=C,moves=yes,walkin=no" (buttons A, B, C
-// or even; moves and walkin yes or no); every trait must be named, within the
-// spread. False, with a line on stderr saying what is wrong, otherwise.
+// or even; moves and walkin yes or no), or any part of it naming at least one
+// trait, each within the spread. False, with a line on stderr saying what is
+// wrong, otherwise.
+bool parseNewcomerPoint(const std::string& text, newcomerPoint& point);
+// As `parseNewcomerPoint`, but every trait must be named.
 bool parseNewcomerTraits(const std::string& text, newcomerTraits& traits);
-// The traits as `parseNewcomerTraits` reads them.
+// The traits as `parseNewcomerTraits` reads them; a point, only those it holds.
 std::string newcomerTraitsText(const newcomerTraits& traits);
+std::string newcomerPointText(const newcomerPoint& point);
 
 class scriptedPlayer
 {

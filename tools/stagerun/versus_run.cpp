@@ -96,7 +96,7 @@ versusOutcome playVersus(SDL_Surface* screen, const std::string& player, const s
 
 peopleMatchOutcome playPeopleVersus(SDL_Surface* target, const std::string& one, const std::string& two,
                                     playerModel model, unsigned seed, Uint32 limitMs,
-                                    const std::optional<newcomerTraits>& traits)
+                                    const std::optional<std::array<newcomerTraits, 2>>& traits)
 {
     peopleMatchOutcome out;
     restartGameClock();
@@ -162,11 +162,11 @@ peopleMatchOutcome playPeopleVersus(SDL_Surface* target, const std::string& one,
                         players[1] = std::make_unique<scriptedPlayer>(f2, m.control2->pad, f1, model,
                                                                       seed * 2654435761u + 1u);
                         // Versus mode's third button strikes: both sides press it.
-                        for (auto& p : players)
+                        for (int side = 0; side < 2; ++side)
                         {
-                            p->thirdButtonStrikes = true;
+                            players[side]->thirdButtonStrikes = true;
                             if (traits && model == playerModel::Newcomer)
-                                p->setTraits(*traits);
+                                players[side]->setTraits((*traits)[side]);
                         }
                     });
     setFrameObserver(nullptr);

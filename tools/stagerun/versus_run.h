@@ -15,6 +15,7 @@
 #include "tools/stagerun/scripted_player.h"
 
 #include <SDL.h>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,8 +102,9 @@ struct peopleMatchOutcome
 // Plays `one` (left, pad 1) against `two` (right, pad 2), both by `model`,
 // headless on the test clock for at most `limitMs` of game time; `seed`
 // drives side 1's presses and the game's chance, side 2 presses by its own.
-// With `traits`, both newcomers play that kind of new player, so the match
-// says how the two characters fare when both are played alike.
-peopleMatchOutcome playPeopleVersus(SDL_Surface* screen, const std::string& one, const std::string& two,
-                                    playerModel model, unsigned seed, Uint32 limitMs,
-                                    const std::optional<newcomerTraits>& traits = std::nullopt);
+// With `traits`, the newcomer on the left plays the first kind of new player
+// and the one on the right the second, alike or not.
+peopleMatchOutcome
+playPeopleVersus(SDL_Surface* screen, const std::string& one, const std::string& two, playerModel model,
+                 unsigned seed, Uint32 limitMs,
+                 const std::optional<std::array<newcomerTraits, 2>>& traits = std::nullopt);

@@ -12,8 +12,11 @@
 namespace
 {
 // The round a person waits through at most, for a pairing's median.
-constexpr versusAims kNewcomerAims = {30, 70, 20, 90, 180, true, 25, 75};
-constexpr versusAims kScriptedAims = {25, 75, 15, 90, 0, false, 0, 0};
+constexpr versusAims kNewcomerAims = {30, 70, 20, 90, 180, true, 25, 75, 45, 55};
+// New players who all lean one way (both sides favouring C) but differ in the
+// rest: a character may do worse or better than among every kind, within reason.
+constexpr versusAims kMixedPointAims = {20, 80, 20, 90, 180, true, 0, 0, 45, 55};
+constexpr versusAims kScriptedAims = {25, 75, 15, 90, 0, false, 0, 0, 0, 0};
 // A match of two or three rounds, intros and knock-outs, to start the longest first.
 constexpr double kExpectedMatchSeconds = 150.0;
 
@@ -59,7 +62,7 @@ bool outsideAim(const halfShare& h, const versusAims& aims)
 }
 } // namespace
 
-unsigned newcomerTraitsSeed(const std::string& left, const std::string& right, unsigned seed)
+unsigned newcomerTraitsSeed(const std::string& left, const std::string& right, unsigned seed, int side)
 {
     // FNV-1a over the names and the seed's bytes.
     std::uint32_t h = 2166136261u;
@@ -76,7 +79,22 @@ unsigned newcomerTraitsSeed(const std::string& left, const std::string& right, u
     }
     for (int b = 0; b < 4; ++b)
         mix(static_cast<unsigned char>(seed >> (8 * b)));
+    // The left side draws as a match's one player did before the sides drew apart.
+    if (side != 1)
+        mix(static_cast<unsigned char>(side));
     return h;
+}
+
+std::array<newcomerTraits, 2> matchNewcomers(const std::string& left, const std::string& right, unsigned seed,
+                                             const std::optional<newcomerPoint>& point)
+{
+    std::array<newcomerTraits, 2> players;
+    for (int side = 1; side <= 2; ++side)
+    {
+        const newcomerTraits drawn = drawNewcomerTraits(newcomerTraitsSeed(left, right, seed, side));
+        players[side - 1] = point ? atPoint(*point, drawn) : drawn;
+    }
+    return players;
 }
 
 std::optional<std::pair<halfShare, halfShare>> worstAndBestHalf(const halfShare (&halves)[kSpreadHalves])
@@ -100,15 +118,17 @@ std::optional<std::pair<halfShare, halfShare>> worstAndBestHalf(const halfShare 
     return out;
 }
 
-const versusAims& versusTable::aimsFor(playerModel m)
+const versusAims& versusTable::aimsFor(playerModel m, const std::optional<newcomerPoint>& point)
 {
-    return m == playerModel::Newcomer ? kNewcomerAims : kScriptedAims;
+    if (m != playerModel::Newcomer)
+        return kScriptedAims;
+    return point && !holdsEveryTrait(*point) ? kMixedPointAims : kNewcomerAims;
 }
 
 versusTable::versusTable(playerModel m, const std::vector<std::string>& characters,
                          const std::vector<std::string>& focus, int seeds,
-                         const std::optional<newcomerTraits>& corner)
-    : model(m), characters(characters), seeds(seeds), corner(corner)
+                         const std::optional<newcomerPoint>& point)
+    : model(m), characters(characters), seeds(seeds), point(point)
 {
     for (const std::string& c : characters)
         shown.push_back(isPicked(focus, c));
@@ -121,11 +141,10 @@ versusTable::versusTable(playerModel m, const std::vector<std::string>& characte
                     for (bool firstOnLeft : {true, false})
                     {
                         const unsigned seed = static_cast<unsigned>(s);
-                        std::optional<newcomerTraits> traits;
+                        std::optional<std::array<newcomerTraits, 2>> traits;
                         if (model == playerModel::Newcomer)
-                            traits = corner ? *corner
-                                            : drawNewcomerTraits(newcomerTraitsSeed(
-                                                  characters[firstOnLeft ? a : b], characters[firstOnLeft ? b : a], seed));
+                            traits = matchNewcomers(characters[firstOnLeft ? a : b],
+                                                    characters[firstOnLeft ? b : a], seed, point);
                         p.matches.push_back({firstOnLeft, seed, traits, false, runEnd{}});
                     }
                 pairings.push_back(p);
@@ -208,9 +227,11 @@ versusTable::row versusTable::rowOf(std::size_t c) const
                     ++in.matches;
                     in.won += f.match.winner == side;
                 };
-                for (int half : spreadHalvesOf(*m.traits))
+                // The character's own player, whatever the other side's is.
+                const newcomerTraits& own = (*m.traits)[side - 1];
+                for (int half : spreadHalvesOf(own))
                     count(r.halves[half], half);
-                const int group = buttonGroupOf(*m.traits);
+                const int group = buttonGroupOf(own);
                 count(r.groups[group], group);
             }
             addRounds(f, r.roundSeconds);
@@ -227,9 +248,28 @@ versusTable::row versusTable::rowOf(std::size_t c) const
     return r;
 }
 
+std::vector<std::string> versusTable::tooFewToJudge(const row& r) const
+{
+    std::vector<std::string> out;
+    if (!aims().mostHalfPercent || !r.matches)
+        return out;
+    const newcomerPoint everywhere;
+    const newcomerPoint& at = point ? *point : everywhere;
+    auto check = [&](const halfShare& h, const std::string& name, bool reachable)
+    {
+        if (reachable && h.matches < kLeastHalfMatches)
+            out.push_back(name + " too few (" + std::to_string(h.matches) + ")");
+    };
+    for (int g = 0; g < kButtonGroups; ++g)
+        check(r.groups[g], std::string(buttonGroupName(g)) + " group", pointReachesGroup(at, g));
+    for (int h = 0; h < kSpreadHalves; ++h)
+        check(r.halves[h], spreadHalfName(h), pointReachesHalf(at, h));
+    return out;
+}
+
 std::string versusTable::failedAims(const row& r) const
 {
-    const versusAims& aims = aimsFor(model);
+    const versusAims& aims = this->aims();
     std::string failed;
     auto fail = [&](const std::string& what) { failed += (failed.empty() ? "" : ", ") + what; };
     const int percent = percentOf(r.won, r.matches);
@@ -257,6 +297,8 @@ std::string versusTable::failedAims(const row& r) const
             if (best > aims.mostHalfPercent)
                 fail("best half " + std::to_string(best) + "%");
         }
+    for (const std::string& unjudged : tooFewToJudge(r))
+        fail(unjudged);
     return failed.empty() ? "-" : failed;
 }
 
@@ -300,8 +342,8 @@ void versusTable::printRows(std::FILE* out) const
 
 void versusTable::printAims(std::FILE* out) const
 {
-    const versusAims& aims = aimsFor(model);
-    int rows = 0, winsInAim = 0, roundsInAim = 0, halvesInAim = 0, groupsInAim = 0;
+    const versusAims& aims = this->aims();
+    int rows = 0, winsInAim = 0, roundsInAim = 0, halvesInAim = 0, groupsInAim = 0, unjudged = 0;
     std::vector<double> rounds;
     for (std::size_t c = 0; c < characters.size(); ++c)
     {
@@ -313,11 +355,15 @@ void versusTable::printAims(std::FILE* out) const
         winsInAim += percent >= aims.leastWinPercent && percent <= aims.mostWinPercent;
         const std::optional<double> round = median(r.roundSeconds);
         roundsInAim += round && *round >= aims.shortestRound && *round <= aims.longestRound;
+        // A row with a group or a half too few to judge is not counted within those aims.
+        const bool judged = tooFewToJudge(r).empty();
+        unjudged += !judged;
         const auto ends = worstAndBestHalf(r.halves);
-        halvesInAim += !ends || (percentOf(ends->first.won, ends->first.matches) >= aims.leastHalfPercent &&
-                                 percentOf(ends->second.won, ends->second.matches) <= aims.mostHalfPercent);
-        groupsInAim += std::none_of(std::begin(r.groups), std::end(r.groups),
-                                    [&](const halfShare& g) { return outsideAim(g, aims); });
+        halvesInAim +=
+            judged && (!ends || (percentOf(ends->first.won, ends->first.matches) >= aims.leastHalfPercent &&
+                                 percentOf(ends->second.won, ends->second.matches) <= aims.mostHalfPercent));
+        groupsInAim += judged && std::none_of(std::begin(r.groups), std::end(r.groups),
+                                              [&](const halfShare& g) { return outsideAim(g, aims); });
     }
     for (const pairing& p : pairings)
         for (const match& m : p.matches)
@@ -342,16 +388,44 @@ void versusTable::printAims(std::FILE* out) const
                      kVersusLimitMs / 60000u, unfinished);
     if (aims.mostHalfPercent)
     {
-        std::fprintf(out, "aim: it wins %d to %d%% in each button group (even, A, B, C): %d of %d\n",
-                     aims.leastHalfPercent, aims.mostHalfPercent, groupsInAim, rows);
-        std::fprintf(out, "aim: its worst and best half of the other traits win %d to %d%%: %d of %d\n",
-                     aims.leastHalfPercent, aims.mostHalfPercent, halvesInAim, rows);
+        const std::string tooFew =
+            unjudged ? "; " + std::to_string(unjudged) + " with a group or a half of fewer than " +
+                           std::to_string(kLeastHalfMatches) + " matches, too few to judge"
+                     : std::string();
+        std::fprintf(out, "aim: it wins %d to %d%% in each button group (even, A, B, C): %d of %d%s\n",
+                     aims.leastHalfPercent, aims.mostHalfPercent, groupsInAim, rows, tooFew.c_str());
+        std::fprintf(out, "aim: its worst and best half of the other traits win %d to %d%%: %d of %d%s\n",
+                     aims.leastHalfPercent, aims.mostHalfPercent, halvesInAim, rows, tooFew.c_str());
     }
+    printSides(out);
+}
+
+void versusTable::printSides(std::FILE* out) const
+{
+    const versusAims& aims = this->aims();
+    if (!aims.mostSidePercent)
+        return;
+    int won[2] = {0, 0};
+    for (const pairing& p : pairings)
+        for (const match& m : p.matches)
+            if (m.end.end == childEnd::Ran &&
+                (m.end.figures.match.winner == 1 || m.end.figures.match.winner == 2))
+                ++won[m.end.figures.match.winner - 1];
+    const int decided = won[0] + won[1];
+    const int left = percentOf(won[0], decided);
+    const int right = percentOf(won[1], decided);
+    auto within = [&](int percent)
+    { return percent >= aims.leastSidePercent && percent <= aims.mostSidePercent; };
+    const char* verdict = !decided ? "none decided" : within(left) && within(right) ? "within" : "outside";
+    std::fprintf(
+        out,
+        "aim: each side wins %d to %d%% of the decided matches: left %d (%d%%), right %d (%d%%) of %d: %s\n",
+        aims.leastSidePercent, aims.mostSidePercent, won[0], left, won[1], right, decided, verdict);
 }
 
 void versusTable::printPairingsOutOfAim(std::FILE* out) const
 {
-    const versusAims& aims = aimsFor(model);
+    const versusAims& aims = this->aims();
     std::vector<std::pair<double, const pairing*>> outOfAim;
     for (const pairing& p : pairings)
     {
@@ -379,18 +453,27 @@ void versusTable::print(std::FILE* out) const
                  playerModelName(model), playerModelName(model), seeds, kVersusLimitMs / 60000u);
     if (model == playerModel::Newcomer)
     {
-        if (corner)
-            std::fprintf(out, "Every match at one corner: %s.\n", newcomerTraitsText(*corner).c_str());
+        if (point && holdsEveryTrait(*point))
+            std::fprintf(out, "Every match at one corner: %s.\n", newcomerPointText(*point).c_str());
         else
-            std::fprintf(out,
-                         "Each match one kind of new player on both sides, drawn from the spread: reach %.2f-%.2f of "
-                         "its own blows', %.0f-%.0f presses a second, the buttons even or A, B or C favoured (a "
-                         "button group each), moving about or not, pressing from %d px farther than it stops or "
-                         "not. A half of the other traits is one end of one (near or far, slow or fast, still or "
-                         "moving, stops first or walks in); a group's or a half's share is told from %d of a "
-                         "character's matches.\n",
-                         kNearestReach, kFarthestReach, kSlowestPresses, kFastestPresses, kWalkInPressGap,
-                         kLeastHalfMatches);
+        {
+            std::fprintf(
+                out,
+                "Each side of a match a new player of its own, drawn from the spread: reach %.2f-%.2f of "
+                "its own blows', %.0f-%.0f presses a second, the buttons even or A, B or C favoured (a "
+                "button group each), moving about or not, pressing from %d px farther than it stops or "
+                "not. A character's button group and halves are its own side's player's; a half of the "
+                "other traits is one end of one (near or far, slow or fast, still or moving, stops first "
+                "or walks in); a group's or a half's share is told from %d of a character's matches.\n",
+                kNearestReach, kFarthestReach, kSlowestPresses, kFastestPresses, kWalkInPressGap,
+                kLeastHalfMatches);
+            if (point)
+                std::fprintf(
+                    out,
+                    "Both sides at %s, the other traits drawn for each side: every character's aim is "
+                    "%d to %d%% of its matches.\n",
+                    newcomerPointText(*point).c_str(), aims().leastWinPercent, aims().mostWinPercent);
+        }
     }
     printRows(out);
     printAims(out);

@@ -2,14 +2,16 @@
 // character against every other from both sides, both sides pressed by one
 // player model (two new players, or two practised ones). Per character: its
 // matches won, the median round and match, and its longest pairing; between
-// new players, each match is played by one kind of new player drawn from the
-// spread of their traits (or all at one corner of it), and a character's
-// share in each button group and its worst and best half of the other traits
-// are told too.
+// new players, each side of a match is pressed by a new player of its own
+// drawn from the spread of their traits (some traits, or all, may be held at
+// one point of it), a character's share in each button group and its worst
+// and best half of the other traits are told by its own side's player, and
+// the left and right sides' shares of the decided matches are told too.
 #pragma once
 
 #include "tools/stagerun/report_table.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -29,15 +31,24 @@ struct versusAims
     // other traits (0: no such aim).
     int leastHalfPercent;
     int mostHalfPercent;
+    // The share of the decided matches each side of the screen wins (0: no such aim).
+    int leastSidePercent;
+    int mostSidePercent;
 };
 
 // A half's or a button group's share is told once it holds this many of a
 // character's matches.
 constexpr int kLeastHalfMatches = 10;
 
-// The seed a match's newcomer traits are drawn from: its two characters, left
-// first, and its seed; the same whichever other characters the table holds.
-unsigned newcomerTraitsSeed(const std::string& left, const std::string& right, unsigned seed);
+// The seed one side's newcomer traits are drawn from: the match's two
+// characters, left first, its seed and the side (1 left, 2 right); the same
+// whichever other characters the table holds.
+unsigned newcomerTraitsSeed(const std::string& left, const std::string& right, unsigned seed, int side);
+// The new players of a match, left and right, each drawn on its own, with
+// what `point` holds in place of their own traits: everything a match line
+// holds, with the point the table was run at, to draw them again by.
+std::array<newcomerTraits, 2> matchNewcomers(const std::string& left, const std::string& right, unsigned seed,
+                                             const std::optional<newcomerPoint>& point = std::nullopt);
 
 // A character's matches won in one half of the spread, or one button group.
 struct halfShare
@@ -58,11 +69,11 @@ class versusTable : public reportTable
 public:
     // `characters` in select order; with `focus`, only the pairings of those
     // characters are fought and only their rows printed. Between new players
-    // every match draws its kind of player from the spread, or with `corner`
-    // all are that one kind.
+    // each side of every match draws its player from the spread, with the
+    // traits `point` holds in place of the drawn ones.
     versusTable(playerModel model, const std::vector<std::string>& characters,
                 const std::vector<std::string>& focus, int seeds,
-                const std::optional<newcomerTraits>& corner = std::nullopt);
+                const std::optional<newcomerPoint>& point = std::nullopt);
 
     const char* name() const override;
     std::vector<reportRun> runs() const override;
@@ -75,15 +86,18 @@ public:
     void writeMatches(std::FILE* out) const;
     bool empty() const { return pairings.empty(); }
 
-    // The aims of the table of two new players, and of two practised ones.
-    static const versusAims& aimsFor(playerModel model);
+    // The aims of the table of two new players, and of two practised ones;
+    // between new players at a point that holds some traits but not all, the
+    // aim of such mixed players.
+    static const versusAims& aimsFor(playerModel model,
+                                     const std::optional<newcomerPoint>& point = std::nullopt);
 
 private:
     struct match
     {
         bool firstOnLeft;
         unsigned seed;
-        std::optional<newcomerTraits> traits; // between new players
+        std::optional<std::array<newcomerTraits, 2>> traits; // between new players: left, right
         bool ended = false; // its end has come back
         runEnd end;
     };
@@ -113,16 +127,21 @@ private:
     // The median round of a pairing's matches; none when none ran.
     std::optional<double> pairingRound(const pairing& p) const;
     int unfinishedMatches(const pairing& p) const;
+    // The groups and halves a new player at the table's point can fall in that hold too few of the
+    // row's matches to judge, as "A group too few (7)".
+    std::vector<std::string> tooFewToJudge(const row& r) const;
     std::string failedAims(const row& r) const;
+    const versusAims& aims() const { return aimsFor(model, point); }
     void printRows(std::FILE* out) const;
     void printAims(std::FILE* out) const;
+    void printSides(std::FILE* out) const;
     void printPairingsOutOfAim(std::FILE* out) const;
 
     playerModel model;
     std::vector<std::string> characters;
     std::vector<bool> shown;
     int seeds;
-    std::optional<newcomerTraits> corner;
+    std::optional<newcomerPoint> point;
     std::vector<pairing> pairings;
 };
 
