@@ -210,10 +210,9 @@ void PlayerVsPlayerScreen::fightStage()
     combo2.update(static_cast<int>(gameTicks()));
     control1->checkDeflectCollision();
     control2->checkDeflectCollision();
-    control1->updateDamageCollision();
-    control2->updateDamageCollision();
-    control1->checkParticleCollision(list2, 'E');
-    control2->checkParticleCollision(list1, 'E');
+    // Both fighters' blows are read before either lands, so a trade hits both.
+    exchangeBlows(*control1, *control2);
+    exchangeShots(*control1, list2, *control2, list1);
     if (checkIfDefeated())
     {
         setRoundWinner();

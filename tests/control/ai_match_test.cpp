@@ -227,10 +227,8 @@ public:
         combo2.update(static_cast<int>(gameTicks()));
         c1->checkDeflectCollision();
         c2->checkDeflectCollision();
-        c1->updateDamageCollision();
-        c2->updateDamageCollision();
-        c1->checkParticleCollision(&two.particles, 'E');
-        c2->checkParticleCollision(&one.particles, 'E');
+        exchangeBlows(*c1, *c2);
+        exchangeShots(*c1, &two.particles, *c2, &one.particles);
     }
 
     bool bothStanding() { return one.fighter().hp > 0 && two.fighter().hp > 0; }
