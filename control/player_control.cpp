@@ -540,7 +540,8 @@ bool playerControl::checkCollision()
     Fighter* other = target->returnTarget();
     if (!other || !other->hasFrame())
         return false;
-    return SquareCollider(fighter->getCBox(), other->getCBox()).collisionCheck();
+    return SquareCollider(fighter->getCBox(), heldTargetBody ? *heldTargetBody : other->getCBox())
+        .collisionCheck();
 }
 
 void playerControl::updateDamageCollision()
@@ -751,6 +752,21 @@ void exchangeBlows(playerControl& one, playerControl& two)
     const incomingBlow atOne = one.readMeleeBlow();
     const incomingBlow atTwo = two.readMeleeBlow();
     landTogether(one, atOne, two, atTwo, true);
+}
+
+void moveTogether(playerControl& one, playerControl& two, SDL_Event* lastEvent)
+{
+    for (playerControl* c : {&one, &two})
+    {
+        Fighter* other = c->target ? c->target->returnTarget() : nullptr;
+        c->heldTargetBody = other && other->hasFrame() ? other->getCBox() : kNoBox;
+    }
+    one.movementChecking(lastEvent);
+    two.movementChecking(lastEvent);
+    one.updateAI();
+    two.updateAI();
+    one.heldTargetBody.reset();
+    two.heldTargetBody.reset();
 }
 
 void exchangeShots(playerControl& one, particleList* atOne, playerControl& two, particleList* atTwo)

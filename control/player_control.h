@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/font.h"
@@ -123,6 +124,9 @@ public:
     SharedFont damageFont;
     std::string damageText;
     float damageTextEnd;
+    // While set, the target's body as it stood before the frame's movement,
+    // which the push-apart of bodies meets instead of where the target now is.
+    std::optional<colBox> heldTargetBody;
 
 protected:
     // How a landed blow plays out; the intakes of the different controls
@@ -200,4 +204,8 @@ private:
 // side's list at the other) are read before either lands, then both land, each
 // as it was read, so a trade hits both whichever side each fighter stands on.
 void exchangeBlows(playerControl& one, playerControl& two);
+// The one-on-one fight's movement: both fighters' steps, a person's or the
+// computer's, each pushed apart from the other's body as it stood before
+// either moved, so neither gives way for having moved first.
+void moveTogether(playerControl& one, playerControl& two, SDL_Event* lastEvent);
 void exchangeShots(playerControl& one, particleList* atOne, playerControl& two, particleList* atTwo);

@@ -198,10 +198,7 @@ void PlayerVsPlayerScreen::fightStage()
         control1->inputChecking(&event);
         control2->inputChecking(&event);
     }
-    control1->movementChecking(&event);
-    control2->movementChecking(&event);
-    control1->updateAI();
-    control2->updateAI();
+    moveTogether(*control1, *control2, &event);
     faceParticles.update();
     specialParticles.update();
     if (fightUI)

@@ -215,10 +215,7 @@ public:
             c2->inputChecking(&e);
             last = e;
         }
-        c1->movementChecking(&last);
-        c2->movementChecking(&last);
-        c1->updateAI();
-        c2->updateAI();
+        moveTogether(*c1, *c2, &last);
         one.particles.update();
         two.particles.update();
         fx.effects.update();
