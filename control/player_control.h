@@ -204,8 +204,8 @@ private:
 // side's list at the other) are read before either lands, then both land, each
 // as it was read, so a trade hits both whichever side each fighter stands on.
 void exchangeBlows(playerControl& one, playerControl& two);
+void exchangeShots(playerControl& one, particleList* atOne, playerControl& two, particleList* atTwo);
 // The one-on-one fight's movement: both fighters' steps, a person's or the
 // computer's, each pushed apart from the other's body as it stood before
 // either moved, so neither gives way for having moved first.
 void moveTogether(playerControl& one, playerControl& two, SDL_Event* lastEvent);
-void exchangeShots(playerControl& one, particleList* atOne, playerControl& two, particleList* atTwo);
