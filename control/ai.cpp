@@ -504,13 +504,13 @@ void AI::nothing()
     }
 }
 
-void AI::takeDamage(int damage, int hitType)
+bool AI::takeBlow(const incomingBlow& blow)
 {
     const int roll = g_randomNumber.getNumber(100);
     if (aiLevel > roll)
     {
         takeBlocking();
-        return;
+        return false;
     }
-    playerControl::takeDamage(damage, hitType);
+    return playerControl::takeBlow(blow);
 }

@@ -14,7 +14,8 @@ public:
     void updateAI() override;
     void inputChecking(SDL_Event*) override {}
     void movementChecking(SDL_Event*) override {}
-    void takeDamage(int damage, int hitType) override;
+    // Blocks by its roll before it takes a blow.
+    bool takeBlow(const incomingBlow& blow) override;
     virtual void think();
 
     void init(SDL_Surface* screen);

@@ -15,6 +15,7 @@ public:
     void updatePosition(enemyData* enemies, int count);
     void updateDamageCollision(enemyData* enemies, int count);
     void checkDeflectCollision(enemyData* enemies, int count);
+    using playerControl::takeDamage;
     void takeDamage(int damage, int hitType, Fighter* attacker);
     void takeDamage(Fighter* attacker);
     void followTheLeader();

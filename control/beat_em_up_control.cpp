@@ -177,7 +177,7 @@ void playerBeatEmControl::takeDamage(int damage, int hitType, Fighter* attacker)
     applyHit(rules, damage, hitType);
 }
 
-void playerBeatEmControl::takeDamage(int damage, int hitType)
+bool playerBeatEmControl::takeBlow(const incomingBlow& blow)
 {
     HitRules rules;
     rules.rewards = false;
@@ -185,7 +185,7 @@ void playerBeatEmControl::takeDamage(int damage, int hitType)
     rules.grabHolder = canHold(grabber) ? grabber : nullptr;
     rules.knockOutFreeze = freeze_kill;
     rules.lift = false;
-    applyHit(rules, damage, hitType);
+    return applyHit(rules, blow.damage, blow.hitType);
 }
 
 void playerBeatEmControl::takeDamage(Fighter* attacker)

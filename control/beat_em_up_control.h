@@ -11,7 +11,9 @@ class playerBeatEmControl : public playerControl
 public:
     void inputChecking(SDL_Event* event) override;
     void movementChecking(SDL_Event*) override {}
-    void takeDamage(int damage, int hitType) override;
+    // A projectile's blow: it rewards no enemy.
+    bool takeBlow(const incomingBlow& blow) override;
+    using playerControl::takeDamage;
 
     void setup(Fighter* fighter, partInfoList* partInfo, particleList* particles, soundSet* sounds,
                animationSet* anims1, animationSet* anims2, moveSet* moves1, moveSet* moves2, gamePad* pad,

@@ -43,14 +43,14 @@ void AIBeatEmUp::updateAI()
     accum = 0.0f;
 }
 
-void AIBeatEmUp::takeDamage(int damage, int hitType)
+bool AIBeatEmUp::takeBlow(const incomingBlow& blow)
 {
     if (!active)
-        return;
+        return false;
     HitRules rules;
-    rules.attacker = target ? target->returnTarget() : nullptr;
-    rules.sparkHitType = target ? target->getHitType() : 0;
-    rules.grabHolder = rules.attacker;
+    rules.attacker = blow.attacker;
+    rules.sparkHitType = blow.sparkHitType;
+    rules.grabHolder = blow.attacker;
     rules.knockOutFreeze = freeze_50ms;
-    applyHit(rules, damage, hitType);
+    return applyHit(rules, blow.damage, blow.hitType);
 }

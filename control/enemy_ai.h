@@ -28,7 +28,7 @@ public:
     AIBeatEmUp();
 
     void updateAI() override;
-    void takeDamage(int damage, int hitType) override;
+    bool takeBlow(const incomingBlow& blow) override;
 
     bool active;
     int waveId;

@@ -17,6 +17,7 @@
 #include "fighter/particles.h"
 #include "screens/fight_ui.h"
 
+#include <algorithm>
 #include <functional>
 
 playerControl::playerControl()
@@ -481,10 +482,7 @@ void playerControl::takeDamage(particle* p)
 {
     if (!p)
         return;
-    if (blocking)
-        takeBlocking();
-    else
-        takeDamage(p->getDamage(), p->getHitType());
+    meetNow(blowByTarget(p->getDamage(), p->getHitType()), false);
 }
 
 void playerControl::takeDamage()
@@ -496,10 +494,35 @@ void playerControl::takeDamage()
     takeDamage(target->getDamage(), target->getHitType());
 }
 
+void playerControl::takeDamage(int damage, int hitType)
+{
+    const incomingBlow blow = blowByTarget(damage, hitType);
+    if (takeBlow(blow) && blow.attacker)
+        blow.attacker->addCombo(1);
+}
+
+incomingBlow playerControl::blowByTarget(int damage, int hitType)
+{
+    incomingBlow blow;
+    blow.reaches = true;
+    blow.damage = damage;
+    blow.hitType = hitType;
+    blow.sparkHitType = target ? target->getHitType() : 0;
+    blow.attacker = target ? target->returnTarget() : nullptr;
+    return blow;
+}
+
 void playerControl::checkParticleCollision(particleList* list, char who)
 {
-    if (list && fighter)
-        takeDamage(list->collideFighter(fighter, who));
+    meetNow(readShot(list, who), false);
+}
+
+incomingBlow playerControl::readShot(particleList* list, char who)
+{
+    if (!list || !fighter)
+        return incomingBlow{};
+    particle* p = list->collideFighter(fighter, who);
+    return p ? blowByTarget(p->getDamage(), p->getHitType()) : incomingBlow{};
 }
 
 bool playerControl::checkDamgeCollision()
@@ -517,23 +540,40 @@ bool playerControl::checkCollision()
     Fighter* other = target->returnTarget();
     if (!other || !other->hasFrame())
         return false;
-    return SquareCollider(fighter->getCBox(), other->getCBox()).collisionCheck();
+    return SquareCollider(fighter->getCBox(), heldTargetBody ? *heldTargetBody : other->getCBox())
+        .collisionCheck();
 }
 
 void playerControl::updateDamageCollision()
 {
-    if (!checkDamgeCollision())
-        return;
-    if (fighter->grabbing)
-        return;
+    meetNow(readMeleeBlow(), true);
+}
+
+incomingBlow playerControl::readMeleeBlow()
+{
+    if (!checkDamgeCollision() || fighter->grabbing)
+        return incomingBlow{};
+    return blowByTarget(target->getDamage(), target->getHitType());
+}
+
+bool playerControl::meetBlow(const incomingBlow& blow, bool turns)
+{
+    if (!blow.reaches || !fighter)
+        return false;
     if (blocking)
     {
         takeBlocking();
-        return;
+        return false;
     }
-    if (!fighter->returnBusy() && fighter->grounded)
+    if (turns && target && !fighter->returnBusy() && fighter->grounded)
         fighter->setDir(target->retX() > fighter->x);
-    takeDamage(target->getDamage(), target->getHitType());
+    return takeBlow(blow);
+}
+
+void playerControl::meetNow(const incomingBlow& blow, bool turns)
+{
+    if (meetBlow(blow, turns) && blow.attacker)
+        blow.attacker->addCombo(1);
 }
 
 void playerControl::checkDeflectCollision()
@@ -622,10 +662,10 @@ bool playerControl::grabBy(Fighter* holder)
     return true;
 }
 
-void playerControl::applyHit(const HitRules& rules, int damage, int hitType)
+bool playerControl::applyHit(const HitRules& rules, int damage, int hitType)
 {
     if (!fighter || !fighter->returnHitable() || damage < 1)
-        return;
+        return false;
     if (rules.releaseGrab)
         grabbed = false;
     hitRef refs;
@@ -637,24 +677,23 @@ void playerControl::applyHit(const HitRules& rules, int damage, int hitType)
     if (hitType == 7 && rules.grabs)
     {
         if (!grabBy(rules.grabHolder))
-            return;
+            return false;
         shakeScreen();
         freezeEnd = gameTicks() + (fighter->hp > 0 ? freeze_20ms : freeze_50ms);
-        return;
+        return false;
     }
     if (!reaction)
-        return;
+        return false;
     fighter->changeAction(reaction);
     fighter->changePower(3);
     Fighter* attacker = rules.attacker;
-    if (rules.rewards && attacker && (!rules.attackerMustLive || attacker->hp > 0))
+    const bool rewarded = rules.rewards && attacker && (!rules.attackerMustLive || attacker->hp > 0);
+    if (rewarded)
     {
         attacker->changePower(5);
         addSFX(refs.sfxReference(rules.sparkHitType), fighter);
         if (fighter->extraStat > 0)
             addSFX("bloodSplat1", fighter);
-        if (rules.attackerCombo)
-            attacker->addCombo(1);
         fighter->breakCombo();
     }
     fighter->changeHP(-damage);
@@ -664,16 +703,77 @@ void playerControl::applyHit(const HitRules& rules, int damage, int hitType)
     showDamage(damage);
     if (rules.lift)
         liftTogether(attacker);
+    return rewarded && rules.attackerCombo;
 }
 
-void playerControl::takeDamage(int damage, int hitType)
+bool playerControl::takeBlow(const incomingBlow& blow)
 {
     HitRules rules;
-    rules.attacker = target ? target->returnTarget() : nullptr;
-    rules.sparkHitType = target ? target->getHitType() : 0;
-    rules.grabHolder = rules.attacker;
+    rules.attacker = blow.attacker;
+    rules.sparkHitType = blow.sparkHitType;
+    rules.grabHolder = blow.attacker;
     rules.knockOutFreeze = freeze_kill;
-    applyHit(rules, damage, hitType);
+    return applyHit(rules, blow.damage, blow.hitType);
+}
+
+namespace
+{
+// Lands two blows read in one frame, one on each fighter.
+void landTogether(playerControl& one, const incomingBlow& atOne, playerControl& two,
+                  const incomingBlow& atTwo, bool turns)
+{
+    const bool grabsOne = atOne.reaches && atOne.hitType == 7;
+    const bool grabsTwo = atTwo.reaches && atTwo.hitType == 7;
+    // Two grabs that meet hold nobody: each would take a fighter that holds
+    // a grab of its own.
+    if (grabsOne && grabsTwo)
+        return;
+    // A grab lands first, so a holder that reels from the other's blow lets go.
+    const bool twoFirst = grabsTwo;
+    playerControl& first = twoFirst ? two : one;
+    playerControl& second = twoFirst ? one : two;
+    const incomingBlow& atFirst = twoFirst ? atTwo : atOne;
+    const incomingBlow& atSecond = twoFirst ? atOne : atTwo;
+    const bool firstEarned = first.meetBlow(atFirst, turns);
+    const Uint32 firstFreeze = freezeEnd;
+    const bool secondEarned = second.meetBlow(atSecond, turns);
+    // The longer hit-stop holds, a knock-out's when either blow ends the round.
+    freezeEnd = std::max(freezeEnd, firstFreeze);
+    // Each combo broke as its fighter was hit; the blow it landed counts after.
+    if (firstEarned && atFirst.attacker)
+        atFirst.attacker->addCombo(1);
+    if (secondEarned && atSecond.attacker)
+        atSecond.attacker->addCombo(1);
+}
+} // namespace
+
+void exchangeBlows(playerControl& one, playerControl& two)
+{
+    const incomingBlow atOne = one.readMeleeBlow();
+    const incomingBlow atTwo = two.readMeleeBlow();
+    landTogether(one, atOne, two, atTwo, true);
+}
+
+void moveTogether(playerControl& one, playerControl& two, SDL_Event* lastEvent)
+{
+    for (playerControl* c : {&one, &two})
+    {
+        Fighter* other = c->target ? c->target->returnTarget() : nullptr;
+        c->heldTargetBody = other && other->hasFrame() ? other->getCBox() : kNoBox;
+    }
+    one.movementChecking(lastEvent);
+    two.movementChecking(lastEvent);
+    one.updateAI();
+    two.updateAI();
+    one.heldTargetBody.reset();
+    two.heldTargetBody.reset();
+}
+
+void exchangeShots(playerControl& one, particleList* atOne, playerControl& two, particleList* atTwo)
+{
+    const incomingBlow shotAtOne = one.readShot(atOne, 'E');
+    const incomingBlow shotAtTwo = two.readShot(atTwo, 'E');
+    landTogether(one, shotAtOne, two, shotAtTwo, false);
 }
 
 void playerControl::stageUpdatePosition(bool faceTarget)

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/font.h"
@@ -21,6 +22,19 @@ class moveInfo;
 class gamePad;
 class inputChecker;
 class basicFightUI;
+
+// A blow as it stood when it reached a fighter, so that a blow read before
+// another lands is taken as it was.
+struct incomingBlow
+{
+    bool reaches = false;
+    int damage = 0;
+    int hitType = 0;
+    // The hit type of the attacker's own frame, which picks the spark: a
+    // projectile's spark follows its thrower's frame, not the projectile.
+    int sparkHitType = 0;
+    Fighter* attacker = nullptr;
+};
 
 // The common base of every control; it has no operations of its own.
 class control
@@ -39,7 +53,10 @@ public:
     virtual void updateAI();
     virtual void inputChecking(SDL_Event* event);
     virtual void movementChecking(SDL_Event* event);
-    virtual void takeDamage(int damage, int hitType);
+    // The intake of a blow that was not blocked, each kind of control by its
+    // own rules; answers whether the attacker earned a step of its combo,
+    // which the caller adds.
+    virtual bool takeBlow(const incomingBlow& blow);
 
     void init(SDL_Surface* screen);
     void setup(Fighter* fighter, partInfoList* partInfo, particleList* particles, soundSet* sounds,
@@ -56,10 +73,20 @@ public:
     void doStartPose();
     void doEndPose();
 
+    // A blow of that damage and hit type by the target's fighter.
+    void takeDamage(int damage, int hitType);
     void takeDamage(particle* p);
     void takeDamage();
     void checkParticleCollision(particleList* list, char who);
     void updateDamageCollision();
+    // The target's blow when it reaches this fighter and the fighter holds no
+    // grab; a blow that does not reach otherwise.
+    incomingBlow readMeleeBlow();
+    // The first projectile of the list that reaches this fighter, which it spends.
+    incomingBlow readShot(particleList* list, char who);
+    // Meets a blow read earlier: a block, or (turning to the attacker first
+    // where `turns`) the intake. Answers as `takeBlow`.
+    bool meetBlow(const incomingBlow& blow, bool turns);
     void checkDeflectCollision();
     void takeBlocking();
     void addSFX(std::string name, Fighter* victim);
@@ -97,6 +124,9 @@ public:
     SharedFont damageFont;
     std::string damageText;
     float damageTextEnd;
+    // While set, the target's body as it stood before the frame's movement,
+    // which the push-apart of bodies meets instead of where the target now is.
+    std::optional<colBox> heldTargetBody;
 
 protected:
     // How a landed blow plays out; the intakes of the different controls
@@ -124,7 +154,10 @@ protected:
         // An airborne victim and its attacker rise together.
         bool lift = true;
     };
-    void applyHit(const HitRules& rules, int damage, int hitType);
+    // Answers whether the attacker earned a step of its combo (not added here).
+    bool applyHit(const HitRules& rules, int damage, int hitType);
+    // The target's fighter and its frame's hit type as the attacker of a blow.
+    incomingBlow blowByTarget(int damage, int hitType);
     // The position step of the stage controls: the grab hold, or, once a
     // step is due, the knock-down landing, gravity and bounds, facing the
     // target first when asked.
@@ -157,6 +190,8 @@ protected:
     void joystickWalk(bool turnWithKeys, bool skipWhenFalling);
 
 private:
+    // Meets the blow and adds the combo step it earned at once.
+    void meetNow(const incomingBlow& blow, bool turns);
     // A sheet's last frame whose sound, particles or face fired and that
     // stays on screen, so it fires once per showing; null when none.
     const void* firedSheet;
@@ -164,3 +199,13 @@ private:
     int firedChange;
     unsigned firedShowing;
 };
+
+// The one-on-one fight's blows: both fighters' blows (or the shots of each
+// side's list at the other) are read before either lands, then both land, each
+// as it was read, so a trade hits both whichever side each fighter stands on.
+void exchangeBlows(playerControl& one, playerControl& two);
+void exchangeShots(playerControl& one, particleList* atOne, playerControl& two, particleList* atTwo);
+// The one-on-one fight's movement: both fighters' steps, a person's or the
+// computer's, each pushed apart from the other's body as it stood before
+// either moved, so neither gives way for having moved first.
+void moveTogether(playerControl& one, playerControl& two, SDL_Event* lastEvent);

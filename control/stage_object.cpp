@@ -13,15 +13,15 @@ beatEmUpObject::beatEmUpObject()
     blocking = false;
 }
 
-void beatEmUpObject::takeDamage(int damage, int hitType)
+bool beatEmUpObject::takeBlow(const incomingBlow& blow)
 {
     HitRules rules;
-    rules.attacker = target ? target->returnTarget() : nullptr;
-    rules.sparkHitType = target ? target->getHitType() : 0;
+    rules.attacker = blow.attacker;
+    rules.sparkHitType = blow.sparkHitType;
     rules.releaseGrab = false;
     rules.grabs = false;
     rules.freezes = false;
-    applyHit(rules, damage, hitType);
+    return applyHit(rules, blow.damage, blow.hitType);
 }
 
 void beatEmUpObject::takeDamage()

@@ -9,7 +9,8 @@ public:
     beatEmUpObject();
 
     void updateAI() override {}
-    void takeDamage(int damage, int hitType) override;
+    bool takeBlow(const incomingBlow& blow) override;
+    using playerControl::takeDamage;
     void takeDamage();
     void updatePosition();
     void updateDamageCollision();

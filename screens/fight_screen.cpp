@@ -198,10 +198,7 @@ void PlayerVsPlayerScreen::fightStage()
         control1->inputChecking(&event);
         control2->inputChecking(&event);
     }
-    control1->movementChecking(&event);
-    control2->movementChecking(&event);
-    control1->updateAI();
-    control2->updateAI();
+    moveTogether(*control1, *control2, &event);
     faceParticles.update();
     specialParticles.update();
     if (fightUI)
@@ -210,10 +207,9 @@ void PlayerVsPlayerScreen::fightStage()
     combo2.update(static_cast<int>(gameTicks()));
     control1->checkDeflectCollision();
     control2->checkDeflectCollision();
-    control1->updateDamageCollision();
-    control2->updateDamageCollision();
-    control1->checkParticleCollision(list2, 'E');
-    control2->checkParticleCollision(list1, 'E');
+    // Both fighters' blows are read before either lands, so a trade hits both.
+    exchangeBlows(*control1, *control2);
+    exchangeShots(*control1, list2, *control2, list1);
     if (checkIfDefeated())
     {
         setRoundWinner();

@@ -215,10 +215,7 @@ public:
             c2->inputChecking(&e);
             last = e;
         }
-        c1->movementChecking(&last);
-        c2->movementChecking(&last);
-        c1->updateAI();
-        c2->updateAI();
+        moveTogether(*c1, *c2, &last);
         one.particles.update();
         two.particles.update();
         fx.effects.update();
@@ -227,10 +224,8 @@ public:
         combo2.update(static_cast<int>(gameTicks()));
         c1->checkDeflectCollision();
         c2->checkDeflectCollision();
-        c1->updateDamageCollision();
-        c2->updateDamageCollision();
-        c1->checkParticleCollision(&two.particles, 'E');
-        c2->checkParticleCollision(&one.particles, 'E');
+        exchangeBlows(*c1, *c2);
+        exchangeShots(*c1, &two.particles, *c2, &one.particles);
     }
 
     bool bothStanding() { return one.fighter().hp > 0 && two.fighter().hp > 0; }

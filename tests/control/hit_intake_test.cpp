@@ -1,7 +1,8 @@
 // How every control takes a blow: the reaction, health, power, combos,
 // hit-stop, grabs, damage number, sparks, blood and sound, by kind of victim
 // and kind of blow; the turn towards the attacker, air lifts, defence, grab
-// holds and releases, blocking and deflection.
+// holds and releases, blocking and deflection; two blows that reach each
+// other in one frame.
 #include "control/ally_ai.h"
 #include "control/beat_em_up_control.h"
 #include "control/enemy_ai.h"
@@ -1225,5 +1226,176 @@ TEST_F(DeflectionTest, DeflectedFighterRecoilsFromItsOwnMoves)
             }
         }
     }
+}
+} // namespace
+
+namespace
+{
+// Two blows that reach each other in one frame, landed as the one-on-one
+// fight lands them: each fighter takes the other's blow as it stood when the
+// two were read, whichever of them is player 1 and whichever stands left.
+// Red is played by a person; Blue by the computer, which never blocks here.
+struct TradeSide
+{
+    const char* move; // shown at its striking frame; null stands
+    int hp;
+};
+
+struct TradeAfter
+{
+    const char* state;
+    int hp;
+    int power;
+    int combo;
+};
+
+struct TradeCase
+{
+    const char* name;
+    TradeSide red, blue;
+    bool shots; // each side's shot reaches the other; the two stand apart
+    TradeAfter redAfter, blueAfter;
+    int freeze; // freezeEnd - now; 0 when none was set
+    int sparks;
+};
+
+// Nobody is left held: a grab's holder reeling from the other's blow lets go.
+const TradeCase kTrades[] = {
+    {"two jabs", {"jab", 100}, {"jab", 100}, false, {"hit1", 90, 8, 1}, {"hit1", 90, 8, 1}, 20, 2},
+    // Each as it was read: the kick's 12 and the jab's 10.
+    {"jab and kick", {"jab", 100}, {"kick", 100}, false, {"hit1", 88, 8, 1}, {"hit1", 90, 8, 1}, 20, 2},
+    {"double knock-out", {"jab", 10}, {"jab", 10}, false, {"hit3", 0, 8, 1}, {"hit3", 0, 8, 1}, 300, 2},
+    // The knock-out's hit-stop holds whichever blow lands last.
+    {"one knocked out", {"jab", 10}, {"jab", 100}, false, {"hit3", 0, 8, 1}, {"hit1", 90, 8, 1}, 300, 2},
+    {"grab and jab", {"throw", 100}, {"jab", 100}, false, {"hit1", 90, 3, 0}, {"jab", 100, 5, 1}, 20, 1},
+    // Two grabs that meet hold nobody.
+    {"grabs", {"throw", 100}, {"throw", 100}, false, {"throw", 100, 0, 0}, {"throw", 100, 0, 0}, 0, 0},
+    // Each shot's spark follows its thrower's frame as it was, mid-jab.
+    {"two shots", {"jab", 100}, {"jab", 100}, true, {"hit1", 90, 8, 1}, {"hit1", 90, 8, 1}, 20, 2},
+};
+
+class TradeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        screen = openTestVideo();
+        ASSERT_NE(screen, nullptr);
+        setTestClock(kNow);
+        g_randomNumber.seed(7);
+        writeFightEffects();
+        writeSoundSet();
+        fx = std::make_unique<FightEffects>(screen);
+        red = std::make_unique<FighterRig>(writeFighter(fighterSpec("data/characters/Red")), screen);
+        blue = std::make_unique<FighterRig>(writeFighter(fighterSpec("data/characters/Blue")), screen);
+        red->fighter().setComCounter(&redCombo);
+        blue->fighter().setComCounter(&blueCombo);
+        aimAtBlue.setTarget(&blue->fighter());
+        aimAtRed.setTarget(&red->fighter());
+        person.init(screen);
+        person.setup(&red->fighter(), &fx->kinds, &red->particles, &red->sounds, red->anims(), red->moves(),
+                     &red->pad, &red->input, &aimAtBlue);
+        computer.init(screen);
+        computer.setup(&blue->fighter(), &fx->kinds, &blue->particles, &blue->sounds, blue->anims(),
+                       blue->moves(), &aimAtRed, "data/characters/Blue/ai");
+        computer.aiLevel = 0;
+        for (playerControl* c :
+             {static_cast<playerControl*>(&person), static_cast<playerControl*>(&computer)})
+            c->effects = &fx->effects;
+    }
+
+    // Sets one side up: where it stands, its health and the move it shows.
+    void place(FighterRig& rig, comboCounter& combo, const TradeSide& side, int x, bool facingRight)
+    {
+        rig.stand(x, facingRight);
+        rig.fighter().setHP(side.hp, 100);
+        rig.fighter().setPower(0, 100);
+        rig.fighter().grabbing = false;
+        if (side.move)
+            rig.perform(side.move, 1);
+        combo.breakCombo();
+    }
+
+    // A shot standing where it hits `at`, in the list of the side that threw it.
+    void shootAt(particleList& list, Fighter& at)
+    {
+        list.removeAll();
+        list.addParticleXY("shot", false, &fx->kinds, screen, static_cast<int>(kNow), at.x, at.y);
+    }
+
+    void expectSide(const char* who, const TradeAfter& want, FighterRig& rig, comboCounter& combo,
+                    const playerControl& c)
+    {
+        SCOPED_TRACE(who);
+        const Fighter& f = rig.fighter();
+        EXPECT_EQ(f.state, want.state);
+        EXPECT_EQ(f.hp, want.hp);
+        EXPECT_EQ(f.power, want.power);
+        EXPECT_EQ(combo.getCombo(), want.combo);
+        EXPECT_FALSE(c.grabbed && c.grabber && c.grabber->grabbing) << "held by a grab";
+    }
+
+    GlobalsGuard globals;
+    ScratchDir dir;
+    AudioSession audio;
+    SDL_Surface* screen = nullptr;
+    std::unique_ptr<FightEffects> fx;
+    std::unique_ptr<FighterRig> red;
+    std::unique_ptr<FighterRig> blue;
+    comboCounter redCombo;
+    comboCounter blueCombo;
+    Target aimAtBlue;
+    Target aimAtRed;
+    playerControl person;
+    AI computer;
+    particleList redShots;
+    particleList blueShots;
+};
+
+TEST_F(TradeTest, BothFightersTakeTheOthersBlowWhicheverSideEachStandsOn)
+{
+    for (const TradeCase& c : kTrades)
+        for (bool redIsPlayerOne : {true, false})
+            for (bool redOnTheLeft : {true, false})
+            {
+                SCOPED_TRACE(testing::Message() << c.name << ", red is player " << (redIsPlayerOne ? 1 : 2)
+                                                << " on the " << (redOnTheLeft ? "left" : "right"));
+                // Within a jab's reach, or apart so that only the shots reach.
+                const int gap = c.shots ? 200 : 40;
+                const int left = 200;
+                place(*red, redCombo, c.red, redOnTheLeft ? left : left + gap, redOnTheLeft);
+                place(*blue, blueCombo, c.blue, redOnTheLeft ? left + gap : left, !redOnTheLeft);
+                fx->effects.removeAll();
+                redShots.removeAll();
+                blueShots.removeAll();
+                freezeEnd = 0;
+                if (c.shots)
+                {
+                    shootAt(redShots, blue->fighter());
+                    shootAt(blueShots, red->fighter());
+                }
+
+                playerControl& one = redIsPlayerOne ? static_cast<playerControl&>(person) : computer;
+                playerControl& two = redIsPlayerOne ? static_cast<playerControl&>(computer) : person;
+                if (c.shots)
+                {
+                    particleList& atOne = redIsPlayerOne ? blueShots : redShots;
+                    particleList& atTwo = redIsPlayerOne ? redShots : blueShots;
+                    exchangeShots(one, &atOne, two, &atTwo);
+                }
+                else
+                {
+                    exchangeBlows(one, two);
+                }
+
+                expectSide("red", c.redAfter, *red, redCombo, person);
+                expectSide("blue", c.blueAfter, *blue, blueCombo, computer);
+                EXPECT_EQ(freezeEnd == 0 ? 0 : static_cast<int>(freezeEnd - kNow), c.freeze);
+                int sparks = 0;
+                for (const std::string& name : fx->names(fx->effects))
+                    if (name.rfind("slash", 0) == 0 || name.rfind("hit", 0) == 0)
+                        ++sparks;
+                EXPECT_EQ(sparks, c.sparks);
+            }
 }
 } // namespace

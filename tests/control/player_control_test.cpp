@@ -721,6 +721,36 @@ TEST_F(PlayerControlTest, PhysicsStepFacesTheTargetAndPushesBodiesApart)
     }
 }
 
+// Two bodies pressed together in a one-on-one fight both step back, each by
+// its own speed, whichever of them moves first and whichever stands left:
+// each meets the other's body as it stood before either moved.
+TEST_F(PlayerControlTest, PressedBodiesBothStepBackWhicheverMovesFirst)
+{
+    for (bool heroFirst : {true, false})
+        for (bool heroOnTheLeft : {true, false})
+        {
+            SCOPED_TRACE(testing::Message()
+                         << (heroFirst ? "the hero" : "the foe") << " moves first, the hero on the "
+                         << (heroOnTheLeft ? "left" : "right"));
+            // The bodies (30 wide) overlap by 2 px: one step back would part them.
+            const int heroX = heroOnTheLeft ? 200 : 228;
+            const int foeX = heroOnTheLeft ? 228 : 200;
+            heroRig().stand(heroX, heroOnTheLeft);
+            duel->foe.stand(foeX, !heroOnTheLeft);
+            control().accum = 4.0f;
+            duel->other.accum = 4.0f;
+            SDL_Event none{};
+            if (heroFirst)
+                moveTogether(control(), duel->other, &none);
+            else
+                moveTogether(duel->other, control(), &none);
+            const int away = heroOnTheLeft ? -1 : 1;
+            EXPECT_EQ(hero().x, heroX + away * hero().speed);
+            EXPECT_EQ(duel->foe.fighter().x, foeX - away * duel->foe.fighter().speed);
+            EXPECT_FALSE(control().heldTargetBody) << "the bodies are let go after the step";
+        }
+}
+
 TEST_F(PlayerControlTest, KnockedDownFighterCrashesOnceWhenItLands)
 {
     Duel sparse(screen, sparseHero({"crash"}));

@@ -63,6 +63,8 @@ struct MatchLog
     std::set<int> overlaysSeen;   // states whose overlay was seen at its place
     std::set<int> overlaysMissed; // states whose overlay showed at a wrong place
     int knockOuts = 0;
+    // Knock-outs of both fighters at once: a trade can end a round for both.
+    int doubleKnockOuts = 0;
     int rounds = 0;
     // Rounds that opened with the fight overlay, knock-outs shown with theirs.
     int roundsIntroduced = 0;
@@ -95,6 +97,8 @@ struct MatchLog
         if (state != lastState && state == 3)
         {
             ++knockOuts;
+            if (m.control1->fighter->hp < 1 && m.control2->fighter->hp < 1)
+                ++doubleKnockOuts;
             shownKO = false;
         }
         if (state == 1 && !introduced && shows(s, 105, 160, kFightColour))
@@ -107,7 +111,9 @@ struct MatchLog
             shownKO = true;
             ++knockOutsShown;
         }
-        if (state == 2 || state == 3)
+        // A juggle can carry the fighters up over the sign: it is judged while both stand on the ground.
+        const bool signClear = m.control1->fighter->grounded && m.control2->fighter->grounded;
+        if ((state == 2 || state == 3) && signClear)
             dimmedRight = dimmedRight && shows(s, 350, 5, kSignColour) == (state == 2);
         if (state == 2 && Mix_PlayingMusic())
             musicPlayed = true;
@@ -153,10 +159,21 @@ TEST_F(FightScreenTest, TwoAIsFightAMatchToItsWinner)
         const int winnerWins = winner == 1 ? match.wins1 : match.wins2;
         const int loserWins = winner == 1 ? match.wins2 : match.wins1;
         EXPECT_EQ(winnerWins, c.roundsToWin);
-        EXPECT_LT(loserWins, c.roundsToWin);
         EXPECT_LT(duel.fighter(loser).hp, 1) << "the last round's loser is down";
-        EXPECT_GE(duel.fighter(winner).hp, 1);
-        EXPECT_EQ(log.knockOuts, match.wins1 + match.wins2);
+        // A double knock-out credits both fighters; a tie goes to player 1.
+        if (duel.fighter(winner).hp < 1)
+        {
+            EXPECT_GT(log.doubleKnockOuts, 0) << "the winner is down only in a double knock-out";
+        }
+        if (loserWins == c.roundsToWin)
+        {
+            EXPECT_EQ(winner, 1);
+        }
+        else
+        {
+            EXPECT_LT(loserWins, c.roundsToWin);
+        }
+        EXPECT_EQ(log.knockOuts + log.doubleKnockOuts, match.wins1 + match.wins2);
         EXPECT_EQ(log.rounds, log.knockOuts);
         EXPECT_EQ(log.roundsIntroduced, log.rounds) << "every round opens with the fight overlay";
         EXPECT_EQ(log.knockOutsShown, log.knockOuts);
@@ -345,6 +362,51 @@ TEST_F(FightScreenTest, AKnockOutHitStopHoldsTheKnockOutFrame)
     EXPECT_TRUE(shown[blow].koOverlay) << "the held frame shows the knock-out";
     EXPECT_LT(shown[blow].at, stopEnd) << "drawn during the stop";
     EXPECT_GT(shown[blow + 1].at, stopEnd) << "nothing drawn while the stop holds";
+}
+
+// Two jabs that reach each other in one frame of the fight both land, with
+// player 1 on the left and on the right.
+TEST_F(FightScreenTest, JabsThatMeetInOneFrameHitBothFighters)
+{
+    for (bool oneOnTheLeft : {true, false})
+    {
+        SCOPED_TRACE(oneOnTheLeft ? "player 1 on the left" : "player 1 on the right");
+        Duel duel(screen);
+        duel.useHuman(1, &duel.one.pad);
+        duel.useHuman(2, &duel.two.pad);
+        PlayerVsPlayerScreen match(duel.control1, duel.control2, &duel.ui, screen, "arena", nullptr,
+                                   &duel.one.particles, &duel.two.particles, 1);
+        int fightFrames = 0;
+        int hpAfter[2] = {0, 0};
+        {
+            FrameWatch watch(
+                [&](SDL_Surface*)
+                {
+                    if (match.state != 2)
+                        return;
+                    ++fightFrames;
+                    if (fightFrames == 5)
+                    {
+                        // Both strike in this frame, a jab's reach apart.
+                        duel.rig(1).stand(oneOnTheLeft ? 300 : 340, oneOnTheLeft);
+                        duel.rig(2).stand(oneOnTheLeft ? 340 : 300, !oneOnTheLeft);
+                        duel.rig(1).perform("jab", 1);
+                        duel.rig(2).perform("jab", 1);
+                    }
+                    if (fightFrames == 6)
+                    {
+                        hpAfter[0] = duel.fighter(1).hp;
+                        hpAfter[1] = duel.fighter(2).hp;
+                        fullyQuit = true;
+                    }
+                },
+                20000);
+            match.update();
+        }
+        fullyQuit = false;
+        EXPECT_EQ(hpAfter[0], 20) << "player 1 took the jab";
+        EXPECT_EQ(hpAfter[1], 20) << "player 2 took the jab";
+    }
 }
 
 namespace
