@@ -56,7 +56,7 @@ const std::vector<FighterNumbers>& fighterNumbers()
         {"Lilith", 0.53f, 153, 1270, 50, 900},
         {"Mech", 0.96f, 35, 660, 30, 610},
         // The allies and the bonus characters, whom the story never fights.
-        {"Male", 3.152f, 162, 1270, 60, 420},
+        {"Male", 3.152f, 180, 1270, 60, 420},
         {"Female", 1.679f, 55, 890, 30, 550},
         {"Rigby", 2.377f, 22, 850, 30, 520},
         {"Andy", 3.045f, 150, 1240, 60, 450},
