@@ -494,11 +494,20 @@ void playerControl::takeDamage()
     takeDamage(target->getDamage(), target->getHitType());
 }
 
+namespace
+{
+// The step of its combo an attacker earned with a blow that landed.
+void creditCombo(const incomingBlow& blow, bool earned)
+{
+    if (earned && blow.attacker)
+        blow.attacker->addCombo(1);
+}
+} // namespace
+
 void playerControl::takeDamage(int damage, int hitType)
 {
     const incomingBlow blow = blowByTarget(damage, hitType);
-    if (takeBlow(blow) && blow.attacker)
-        blow.attacker->addCombo(1);
+    creditCombo(blow, takeBlow(blow));
 }
 
 incomingBlow playerControl::blowByTarget(int damage, int hitType)
@@ -572,8 +581,7 @@ bool playerControl::meetBlow(const incomingBlow& blow, bool turns)
 
 void playerControl::meetNow(const incomingBlow& blow, bool turns)
 {
-    if (meetBlow(blow, turns) && blow.attacker)
-        blow.attacker->addCombo(1);
+    creditCombo(blow, meetBlow(blow, turns));
 }
 
 void playerControl::checkDeflectCollision()
@@ -740,10 +748,8 @@ void landTogether(playerControl& one, const incomingBlow& atOne, playerControl& 
     // The longer hit-stop holds, a knock-out's when either blow ends the round.
     freezeEnd = std::max(freezeEnd, firstFreeze);
     // Each combo broke as its fighter was hit; the blow it landed counts after.
-    if (firstEarned && atFirst.attacker)
-        atFirst.attacker->addCombo(1);
-    if (secondEarned && atSecond.attacker)
-        atSecond.attacker->addCombo(1);
+    creditCombo(atFirst, firstEarned);
+    creditCombo(atSecond, secondEarned);
 }
 } // namespace
 

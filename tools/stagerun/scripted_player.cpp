@@ -323,11 +323,8 @@ bool parseNewcomerTraits(const std::string& text, newcomerTraits& traits)
 
 std::string newcomerTraitsText(const newcomerTraits& t)
 {
-    char text[112];
-    std::snprintf(text, sizeof text, "reach=%.2f,presses=%.1f,buttons=%s,moves=%s,walkin=%s", t.reach,
-                  t.pressesPerSecond, buttonGroupName(buttonGroupOf(t)), t.movesAbout ? "yes" : "no",
-                  t.pressesWalkingIn ? "yes" : "no");
-    return text;
+    // A point that holds every trait reads as the traits themselves.
+    return newcomerPointText({t.reach, t.pressesPerSecond, t.favoured, t.movesAbout, t.pressesWalkingIn});
 }
 
 std::string newcomerPointText(const newcomerPoint& p)

@@ -84,8 +84,9 @@ void addHeavy(CharacterSpec& spec, int damage);
 // hard and, where a ghost's hand strikes, its arm stretched `reach` pixels
 // farther forward (its bullets and fireballs a player's own, "bulletOwn" and
 // "fireballOwn", which hit as a blow does), ahead of the originals so a
-// player's press finds them first. The computer starts its blows by the names its attack list holds, so
-// the stage crowds, the bosses and the story's ally strike as before.
+// player's press finds them first. The computer starts its blows by the names
+// its attack list holds, so the stage crowds, the bosses and the story's ally
+// strike as before.
 void addPlayerBlows(CharacterSpec& spec, const std::string& button, float factor, float reach = 0.0f);
 
 // Pose helpers for character files that add their own moves.
