@@ -35,9 +35,10 @@ void PrintTo(const Pairing& p, std::ostream* os)
 // Nick's sword against a story boss and a stage crowd, the bat against an
 // ally, a second weapon against a boss, a boss against an ally and two crowds:
 // each kind of number the roster's balance sets. Not every pairing is even: on
-// the tree as this was written the sad ghost and Vlad each beat Nick's sword in
-// five of the six matches, the bat Male, Lilith the whip and the tank the hound
-// in four, and Spectre against Rigby went three all.
+// the tree as this was written the sad ghost beat Nick's sword in five of the
+// six matches and the tank the hound in five, the whip Lilith in four, and
+// Nick against Vlad, the bat against Male and Spectre against Rigby went
+// three all.
 //
 // Six matches are too few to ask more of a pairing than that neither side is
 // shut out: even a truly even pairing leaves one side one win or none about one
@@ -47,10 +48,10 @@ const Pairing kPairings[] = {
     {"NickWhip", "Lilith"}, {"Spectre", "Rigby"},   {"Tank", "HellHound"},
     // Two corners of the spread of new players: the gauntlets against the
     // brawler Tavin, both kicking short, played from a little out of reach
-    // by a slow presser of every button (three all); the bat against Male
-    // played up close by a fast one leaning on the heavy and moving about (the
-    // bat won three, Male two, and one ended in a double knock-out at one
-    // round all).
+    // by a slow presser of every button (Tavin won five); the bat against Male
+    // played up close by a fast one leaning on the heavy and moving about (Male
+    // won three, the bat one, and two ended in a double knock-out at one round
+    // all).
     {"NickGauntlets", "Tavin", "reach=1.25,presses=2,buttons=even,moves=no,walkin=no"},
     {"NickBBBat", "Male", "reach=0,presses=6,buttons=C,moves=yes,walkin=no"},
 };

@@ -28,57 +28,60 @@ const std::vector<FighterNumbers>& fighterNumbers()
     // A heavy is fitted against the others' for new players who lean on C,
     // who find it the hard button: it hits harder than the close blow it is
     // copied from, and the brawlers' short kick (Brask, the gauntlets, Female,
-    // Tavin), which lands only up close, hits as hard as that must.
+    // Tavin), which lands only up close, hits as hard as that must. It is that
+    // blow's swing, so a player leaning on B throws the same swing weaker:
+    // where B has a player's copy, the copy keeps within about half of the
+    // heavy (below), or leaning on B loses to leaning on C whoever plays.
     static const std::vector<FighterNumbers> rows = {
         // Nick and his weapons. The sword's finisher, the impaling Ultra his
         // level 3 unlocks, is what a practised player saves for in versus and
         // what takes arcade's last bosses within five minutes.
-        {"Nick", 3.1f, 45, 0, 0, 0, 1.0f, 2.8f},
+        {"Nick", 3.1f, 60, 0, 0, 0, 1.0f, 2.8f},
         // The bat's level-1 special strikes as the story's Vlad fight needs;
         // its levels 2 and 3 carry it through arcade's last bosses, and its
         // finisher is as hard as that needs and no harder, since a practised
         // versus player spends every bar on it.
-        {"NickBBBat", 0.63f, 380, 0, 0, 0, 15.5f, 1.4f},
-        {"NickWhip", 3.14f, 20, 0, 0, 0, 1.0f, 5.46f},
-        {"NickSwords", 3.292f, 80, 0, 0, 0, 1.0f, 7.2f},
-        {"NickGauntlets", 1.3f, 40, 0, 0, 0, 1.0f, 4.4f},
-        {"NickBlackBlade", 4.177f, 117, 0, 0, 0, 1.0f, 15.93f},
+        {"NickBBBat", 0.63f, 310, 0, 0, 0, 15.5f, 1.4f},
+        {"NickWhip", 3.14f, 26, 0, 0, 0, 1.0f, 7.0f},
+        {"NickSwords", 3.292f, 60, 0, 0, 0, 1.0f, 7.2f},
+        {"NickGauntlets", 1.3f, 30, 0, 0, 0, 1.0f, 4.4f},
+        {"NickBlackBlade", 4.177f, 95, 0, 0, 0, 1.0f, 15.93f},
         // The story's bosses, harder the later the story meets them; Johnny's
         // blows stay light enough for Nick's sword to outlast him in arcade,
         // at more than twice the story's health.
-        {"Vlad", 0.364f, 100, 1010, 30, 610},
-        {"Spectre", 0.72f, 89, 1030, 30, 600},
-        {"Weldy", 1.01f, 30, 1070, 30, 450},
-        {"Brask", 1.235f, 67, 790, 30, 520},
-        {"Oleck", 1.235f, 100, 950, 30, 570},
-        {"Giancarlo", 1.04f, 118, 1000, 30, 560},
-        {"Johnny", 0.8f, 135, 990, 30, 600},
-        {"Lilith", 0.53f, 153, 1270, 50, 900},
-        {"Mech", 0.96f, 35, 660, 30, 610},
+        {"Vlad", 0.364f, 75, 1010, 30, 610},
+        {"Spectre", 0.72f, 60, 1030, 30, 600},
+        {"Weldy", 1.01f, 34, 1070, 30, 450},
+        {"Brask", 1.235f, 45, 790, 30, 520},
+        {"Oleck", 1.235f, 75, 950, 30, 700},
+        {"Giancarlo", 1.04f, 68, 1000, 30, 560},
+        {"Johnny", 0.8f, 92, 990, 30, 600},
+        {"Lilith", 0.53f, 100, 1270, 50, 900},
+        {"Mech", 0.96f, 21, 660, 30, 760},
         // The allies and the bonus characters, whom the story never fights.
         {"Male", 3.152f, 180, 1270, 60, 420},
         {"Female", 1.679f, 55, 890, 30, 550},
-        {"Rigby", 2.377f, 22, 850, 30, 520},
-        {"Andy", 3.045f, 150, 1240, 60, 450},
-        {"Vellin", 3.19f, 90, 1000, 30, 560},
+        {"Rigby", 2.377f, 11, 930, 30, 520},
+        {"Andy", 3.045f, 120, 1240, 60, 450},
+        {"Vellin", 3.19f, 68, 1000, 30, 560},
         {"Tavin", 1.474f, 45, 850, 30, 560},
-        {"Merrowby", 3.153f, 121, 1320, 60, 400},
-        {"Dravenholt", 2.61f, 75, 1030, 30, 530},
-        {"Zhevan", 3.23f, 90, 1000, 30, 530},
+        {"Merrowby", 3.153f, 103, 1320, 60, 400},
+        {"Dravenholt", 2.61f, 56, 1030, 30, 530},
+        {"Zhevan", 3.23f, 68, 1000, 30, 530},
         // The stage crowds: the walking dead make the first stages, the
         // hounds, skulls, fiends and the great ghost come late and strike harder.
-        {"ZombieGuy", 0.15f, 230, 1260, 40, 480},
-        {"ZombieGal", 0.5f, 160, 1390, 40, 440},
-        {"FatZombie", 0.25f, 220, 1320, 40, 450},
-        {"MegaZombie", 1.25f, 135, 1480, 40, 360},
-        {"ArmyGunner", 1.125f, 17, 920, 40, 700},
-        {"ArmyShield", 1.125f, 68, 760, 40, 1090},
-        {"Tank", 0.15f, 50, 1320, 40, 460},
-        {"HellHound", 0.375f, 28, 1080, 40, 270},
-        {"HellSkull", 0.3125f, 92, 1150, 40, 480},
-        {"FiendM", 0.3125f, 65, 960, 40, 740},
-        {"SadGhost", 0.1875f, 40, 900, 40, 260},
-        {"MegaGhost", 0.4375f, 17, 950, 30, 220},
+        {"ZombieGuy", 0.15f, 130, 1260, 40, 480},
+        {"ZombieGal", 0.5f, 85, 1390, 40, 440},
+        {"FatZombie", 0.25f, 111, 1320, 40, 450},
+        {"MegaZombie", 1.25f, 89, 1480, 40, 360},
+        {"ArmyGunner", 1.125f, 10, 970, 40, 700},
+        {"ArmyShield", 1.125f, 45, 730, 40, 950},
+        {"Tank", 0.15f, 45, 1320, 40, 460},
+        {"HellHound", 0.375f, 15, 1000, 40, 400},
+        {"HellSkull", 0.3125f, 92, 1150, 40, 650},
+        {"FiendM", 0.3125f, 44, 960, 40, 740},
+        {"SadGhost", 0.1875f, 26, 980, 40, 260},
+        {"MegaGhost", 0.4375f, 20, 950, 30, 220},
         // Stage pieces no one picks: the airship's door, the gas sprayer and
         // the breakable props.
         {"AirshipDoor", 0.9f, 0, 0, 0, 0},
@@ -96,37 +99,40 @@ const std::vector<PlayerBlowNumbers>& playerBlowNumbers()
     // the story's player is Nick, whose forms keep one set of blows. The
     // factors even the versus matches of new players who lean on A or on B:
     // a boss or a crowd the story keeps light needs its blows several times
-    // over in a person's hands, the zombies' slow claws most; a gun's copies
-    // fire a player's rounds, whatever the factor.
+    // over in a person's hands, the zombies' slow claws and bites most (a
+    // bite is the heavy's own swing, and at a seventh of the heavy a new
+    // player leaning on it won one match in five); a gun's copies fire a
+    // player's rounds, whatever the factor.
     static const std::vector<PlayerBlowNumbers> rows = {
-        {"ZombieGuy", 28.0f, 6.0f},
-        {"Spectre", 3.19f, 1.55f},
-        {"FatZombie", 10.18f, 4.22f},
-        {"SadGhost", 8.0f, 2.0f, 25.0f},
-        {"ZombieGal", 11.38f, 1.97f},
-        {"MegaZombie", 5.37f, 1.43f},
+        {"ZombieGuy", 28.0f, 27.00f},
+        {"Spectre", 3.19f, 3.47f},
+        {"FatZombie", 13.00f, 19.00f},
+        {"SadGhost", 8.0f, 5.00f, 25.0f},
+        {"ZombieGal", 11.38f, 9.50f},
+        {"MegaZombie", 5.37f, 3.50f},
         {"Vlad", 6.06f, 3.44f},
-        {"Lilith", 3.19f, 3.45f},
-        {"Rigby", 0.41f, 1.50f},
-        {"Johnny", 2.51f, 1.38f},
-        {"Vellin", 1.09f, 1.00f},
-        {"Dravenholt", 0.80f, 0.90f},
+        {"Lilith", 3.19f, 4.83f},
+        {"Rigby", 0.41f, 1.80f},
+        {"Johnny", 2.51f, 2.00f},
+        {"Vellin", 0.95f, 1.20f},
+        {"Dravenholt", 0.80f, 1.08f},
         {"Andy", 0.79f, 1.49f},
         {"Male", 0.70f, 1.00f},
-        {"Zhevan", 0.79f, 0.62f},
-        {"ArmyGunner", 0.59f, 1.50f},
+        {"Zhevan", 0.79f, 0.74f},
+        {"ArmyGunner", 0.75f, 1.80f},
         {"Merrowby", 0.59f, 1.00f},
         {"Oleck", 2.13f, 1.00f},
         {"Female", 0.73f, 0.76f},
-        {"Giancarlo", 1.82f, 1.00f},
-        {"FiendM", 4.06f, 2.50f},
+        {"Giancarlo", 1.82f, 2.10f},
+        {"FiendM", 4.06f, 6.25f},
         {"Weldy", 1.55f, 0.73f},
-        {"MegaGhost", 3.46f, 0.67f},
-        {"HellSkull", 3.32f, 0.43f},
-        {"Mech", 1.27f, 1.50f},
-        {"Tank", 1.50f, 1.50f},
-        {"ArmyShield", 3.18f, 0.64f},
-        {"HellHound", 0.26f, 2.05f},
+        {"MegaGhost", 2.70f, 0.94f},
+        {"HellSkull", 12.45f, 0.52f},
+        {"Mech", 1.27f, 1.80f},
+        {"Tank", 1.50f, 1.80f},
+        {"ArmyShield", 3.18f, 1.70f},
+        {"Brask", 1.0f, 1.80f},
+        {"HellHound", 3.00f, 3.10f},
     };
     return rows;
 }
