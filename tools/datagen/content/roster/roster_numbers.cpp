@@ -76,7 +76,7 @@ const std::vector<FighterNumbers>& fighterNumbers()
         {"MegaZombie", 1.25f, 89, 1480, 40, 360},
         {"ArmyGunner", 1.125f, 10, 970, 40, 700},
         {"ArmyShield", 1.125f, 45, 730, 40, 950},
-        {"Tank", 0.15f, 45, 1320, 40, 460},
+        {"Tank", 0.15f, 43, 1320, 40, 460},
         {"HellHound", 0.375f, 15, 1000, 40, 400},
         {"HellSkull", 0.3125f, 92, 1150, 40, 650},
         {"FiendM", 0.3125f, 44, 960, 40, 740},
