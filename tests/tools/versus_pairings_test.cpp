@@ -35,10 +35,9 @@ void PrintTo(const Pairing& p, std::ostream* os)
 // Nick's sword against a story boss and a stage crowd, the bat against an
 // ally, a second weapon against a boss, a boss against an ally and two crowds:
 // each kind of number the roster's balance sets. Not every pairing is even: on
-// the tree as this was written the sad ghost beat Nick's sword in five of the
-// six matches, the whip Lilith and the hound the tank in four, and Nick
-// against Vlad, the bat against Male and Spectre against Rigby went three
-// all.
+// the tree as this was written the sad ghost beat Nick's sword and Rigby
+// Spectre in five of the six matches, the whip Lilith and the hound the tank
+// in four, and Nick against Vlad and the bat against Male went three all.
 //
 // Six matches are too few to ask more of a pairing than that neither side is
 // shut out: even a truly even pairing leaves one side one win or none about one

@@ -61,7 +61,7 @@ const std::vector<FighterNumbers>& fighterNumbers()
         // The allies and the bonus characters, whom the story never fights.
         {"Male", 3.152f, 180, 1270, 60, 420},
         {"Female", 1.679f, 55, 890, 30, 550},
-        {"Rigby", 2.377f, 11, 930, 30, 520},
+        {"Rigby", 2.377f, 15, 930, 30, 520},
         {"Andy", 3.045f, 120, 1240, 60, 450},
         {"Vellin", 3.19f, 68, 1000, 30, 560},
         {"Tavin", 1.474f, 45, 850, 30, 560},
