@@ -30,8 +30,9 @@ const std::vector<FighterNumbers>& fighterNumbers()
     // copied from, and the brawlers' short kick (Brask, the gauntlets, Female,
     // Tavin), which lands only up close, hits as hard as that must. It is that
     // blow's swing, so a player leaning on B throws the same swing weaker:
-    // where B has a player's copy, the copy keeps within about half of the
-    // heavy (below), or leaning on B loses to leaning on C whoever plays.
+    // where B has a player's copy (below), the copy strikes at least about
+    // half as hard as the heavy, or leaning on B loses to leaning on C
+    // whoever plays.
     static const std::vector<FighterNumbers> rows = {
         // Nick and his weapons. The sword's finisher, the impaling Ultra his
         // level 3 unlocks, is what a practised player saves for in versus and
