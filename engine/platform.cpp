@@ -294,6 +294,71 @@ struct CreateFailure
     const char* doing;
 };
 
+// How many links a save follows from its name before it takes them for a loop.
+constexpr int kMaxLinkHops = 40;
+
+// The text of the link `path`; false with errno set when it cannot be read.
+bool readLinkText(const std::string& path, std::string& text)
+{
+    std::vector<char> buffer(256);
+    for (;;)
+    {
+        const ssize_t n = readlink(path.c_str(), buffer.data(), buffer.size());
+        if (n < 0)
+            return false;
+        if (static_cast<std::size_t>(n) < buffer.size())
+        {
+            text.assign(buffer.data(), static_cast<std::size_t>(n));
+            return true;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// Where a save of `path` lands: the path itself, or the file a link under its
+// name leads to (through a chain of links), so a player's save kept in
+// another folder under a link is saved there and the link stays. A link to a
+// missing file in a folder that is there gives a new file there, as opening
+// it for writing would. False, with errno set and `failed` saying why, when a
+// link leads into a folder that is missing, round a loop, or where it cannot
+// be followed: the save then fails as one that cannot be made.
+bool followLinks(const std::string& path, std::string& landsAt, CreateFailure& failed)
+{
+    landsAt = path;
+    for (int hops = 0;; ++hops)
+    {
+        struct stat st;
+        if (lstat(landsAt.c_str(), &st) != 0)
+        {
+            // Nothing under the save's own name: it is written as ever.
+            if (hops == 0)
+                return true;
+            const int error = errno;
+            if (error == ENOENT && isDirectory(folderOf(landsAt)))
+                return true;
+            failed = error == ENOENT ? CreateFailure{folderOf(landsAt), "write in"}
+                                     : CreateFailure{landsAt, "reach"};
+            errno = error;
+            return false;
+        }
+        if (!S_ISLNK(st.st_mode))
+            return true;
+        if (hops == kMaxLinkHops)
+        {
+            failed = {path, "follow the links from"};
+            errno = ELOOP;
+            return false;
+        }
+        std::string text;
+        if (!readLinkText(landsAt, text))
+        {
+            failed = {landsAt, "read the link"};
+            return false;
+        }
+        landsAt = !text.empty() && text[0] == '/' ? text : joinPath(folderOf(landsAt), text);
+    }
+}
+
 enum class FolderMade
 {
     Made,    // made, and its entry on the disk
@@ -340,7 +405,9 @@ FolderMade makeMissingFolder(const std::string& folder, CreateFailure& failed)
 
 // Creates a temporary of this writer's own beside `target`, locked, and
 // gives its descriptor, or -1 with errno set and `failed` saying what failed.
-int createTemporary(const std::string& target, std::string& temp, CreateFailure& failed)
+// A missing folder is made only when `mayMakeFolder`: a save through a link
+// leaves the folders the link leads into as the player has them.
+int createTemporary(const std::string& target, bool mayMakeFolder, std::string& temp, CreateFailure& failed)
 {
     static unsigned counter = 0;
     // The folder is looked for (and made) once: a second ENOENT means it went
@@ -363,7 +430,7 @@ int createTemporary(const std::string& target, std::string& temp, CreateFailure&
         {
             if (errno == EEXIST)
                 continue;
-            if (errno == ENOENT && !folderSought)
+            if (errno == ENOENT && mayMakeFolder && !folderSought)
             {
                 folderSought = true;
                 if (makeMissingFolder(folderOf(target), failed) != FolderMade::Failed)
@@ -425,7 +492,8 @@ StagedFile::~StagedFile()
 }
 
 StagedFile::StagedFile(StagedFile&& other) noexcept
-    : target(std::move(other.target)), temp(std::move(other.temp)), fd(other.fd), failure(other.failure)
+    : target(std::move(other.target)), landsAt(std::move(other.landsAt)), temp(std::move(other.temp)),
+      fd(other.fd), failure(other.failure)
 {
     other.fd = -1;
 }
@@ -436,6 +504,7 @@ StagedFile& StagedFile::operator=(StagedFile&& other) noexcept
     {
         drop();
         target = std::move(other.target);
+        landsAt = std::move(other.landsAt);
         temp = std::move(other.temp);
         fd = other.fd;
         failure = other.failure;
@@ -468,9 +537,11 @@ bool StagedFile::write(const std::string& path, const std::string& contents)
     target = path;
     temp.clear();
     failure = 0;
-    clearDeadWritersTemporaries(path);
     CreateFailure failed;
-    fd = createTemporary(path, temp, failed);
+    if (!followLinks(path, landsAt, failed))
+        return fail(failed.path, failed.doing);
+    clearDeadWritersTemporaries(landsAt);
+    fd = createTemporary(landsAt, landsAt == path, temp, failed);
     if (fd < 0)
         return fail(failed.path, failed.doing);
     if (!writeAll(fd, contents.data(), contents.size()) || !syncDescriptor(fd))
@@ -491,7 +562,7 @@ SaveLanding StagedFile::commit()
         fail(target, "put in place");
         return SaveLanding::NotInPlace;
     }
-    if (calls().rename(temp, target) != 0)
+    if (calls().rename(temp, landsAt) != 0)
     {
         const int error = errno;
         drop();
@@ -510,21 +581,27 @@ SaveLanding StagedFile::commit()
     fd = -1;
     // The folder's own entry too: another writer may have made the folder
     // a moment ago, and had its sync into the folder above fail.
-    const std::string folder = folderOf(target);
+    const std::string folder = folderOf(landsAt);
     const std::string above = folderOf(folder);
+    SaveLanding landing = SaveLanding::OnDisk;
     std::string unsynced;
     if (!syncFolder(folder))
+    {
         unsynced = folder;
+        landing = SaveLanding::InPlace;
+    }
     else if (above != folder && !syncFolder(above))
+    {
         unsynced = above;
+        landing = SaveLanding::InSyncedFolder;
+    }
     if (!unsynced.empty())
     {
         failure = errno;
         std::printf("Saved %s, but the folder %s cannot be synced (%s), so the disk may yet lose it\n",
                     target.c_str(), unsynced.c_str(), std::strerror(failure));
-        return SaveLanding::InPlace;
     }
-    return SaveLanding::OnDisk;
+    return landing;
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& contents)

@@ -46,17 +46,29 @@ bool makeDirectory(const std::string& path);
 
 // How far a save went. A file renamed into place whose folder then could not
 // be synced holds the new save, but a power cut may yet take the rename back.
+// One whose folder was synced but not the folder above it keeps its rename:
+// a power cut can take it only with the whole folder, should that folder's
+// own entry be new and not yet on the disk.
 enum class SaveLanding
 {
-    NotInPlace, // the old file stands as it was
-    InPlace,    // the new file is in place; its folder's sync failed
-    OnDisk,     // in place, and on the disk
+    NotInPlace,     // the old file stands as it was
+    InPlace,        // the new file is in place; its folder's sync failed
+    InSyncedFolder, // in place and its folder synced; the folder above's sync failed
+    OnDisk,         // in place, and on the disk
 };
 
 // Whether the file holds the new save (in place, synced or not).
 inline bool landed(SaveLanding landing)
 {
     return landing != SaveLanding::NotInPlace;
+}
+
+// Whether the rename stands on the disk within its folder, so a file
+// committed after it in that folder never lands without it: the next file of
+// a save that must land in order goes in only after one that did.
+inline bool renameOnDisk(SaveLanding landing)
+{
+    return landing == SaveLanding::InSyncedFolder || landing == SaveLanding::OnDisk;
 }
 
 // A file written in full under a temporary name of its own in its folder
@@ -72,7 +84,10 @@ inline bool landed(SaveLanding landing)
 // makes the file's own folder when it is missing (never a folder above it),
 // syncing it into the folder above before writing anything in it. A commit
 // syncs the folder above as well, so a save lands on the disk only with the
-// folder's own entry, whoever made the folder.
+// folder's own entry, whoever made the folder. A save whose name is a link
+// is written where the link leads (the temporary beside that file, that
+// file's folder synced) and the link stays; one leading into a missing
+// folder or round a loop fails, the old file kept.
 class StagedFile
 {
 public:
@@ -87,9 +102,9 @@ public:
     // False when anything fails: the console names `path`, the file that
     // failed and why, and the temporary is removed.
     bool write(const std::string& path, const std::string& contents);
-    // Renames the written temporary over `path` and syncs its folder and the
-    // folder above, and tells how far that went; a failure is said likewise
-    // (one in place adds that the disk may yet lose it).
+    // Renames the written temporary over the file and syncs its folder and
+    // the folder above, and tells how far that went; a failure is said
+    // likewise (one in place adds that the disk may yet lose it).
     SaveLanding commit();
     // The errno of the last failure, 0 when none.
     int error() const { return failure; }
@@ -100,6 +115,7 @@ private:
     bool fail(const std::string& failedPath, const char* doing);
 
     std::string target;
+    std::string landsAt; // `target`, or the file a link under its name leads to
     std::string temp;
     int fd = -1;
     int failure = 0;

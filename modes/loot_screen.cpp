@@ -41,7 +41,8 @@ lootBundle::Saved lootBundle::saveReward(const LootReward& reward)
     stagedSave alliesSave;
     stagedSave storySave;
     // An ally save in place whose folder could not be synced may yet be lost,
-    // so the story save does not go in after it.
+    // so the story save does not go in after it. One whose folder above alone
+    // could not be synced can go only with that whole folder, story and all.
     const bool staged = (!withAllies || allies.stageSave(alliesSave)) && story.stageSave(storySave);
     const SaveLanding alliesWent = staged && withAllies ? allies.commitSave(alliesSave) : SaveLanding::OnDisk;
     if (!staged || !landed(alliesWent))
@@ -50,7 +51,7 @@ lootBundle::Saved lootBundle::saveReward(const LootReward& reward)
         allies = alliesBefore;
         return Saved::Nothing;
     }
-    if (alliesWent == SaveLanding::OnDisk && landed(story.commitSave(storySave)))
+    if (renameOnDisk(alliesWent) && landed(story.commitSave(storySave)))
         return Saved::Whole;
     story = storyBefore;
     return withAllies ? Saved::AlliesOnly : Saved::Nothing;

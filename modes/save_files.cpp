@@ -134,8 +134,13 @@ std::string readAllies(TextFileReader& file, allyFile& a)
     return problem;
 }
 
-bool sameBytes(const std::string& path, const std::vector<unsigned char>& bytes)
+// Whether `path` is itself a regular file holding `bytes`: a link never
+// counts, whatever it leads to, as the next save may write through it.
+bool keptAsItsOwnFile(const std::string& path, const std::vector<unsigned char>& bytes)
 {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
     std::vector<unsigned char> kept;
     return readWholeFile(path, kept) && kept == bytes;
 }
@@ -151,8 +156,9 @@ bool nameTaken(const std::string& path)
 // Before the first save over a file its record read short or garbled, stages
 // a copy of the file beside it. Only a file that still reads so needs one
 // (another record may have saved over it since), and a copy already kept of
-// the same bytes serves again. A name something else stands under (another
-// file, a folder, a link) passes to the next; any failure to write the copy
+// the same bytes, as a regular file of its own, serves again. A name
+// something else stands under (another file, a folder, a link to anything,
+// the save itself among them) passes to the next; any failure to write the copy
 // fails alike for every name, so the search stops there. False, with the
 // reason on the console, when no copy could be staged: the save must then
 // write nothing.
@@ -181,7 +187,7 @@ bool stageDamagedCopy(const char* path, std::string (*readsAs)(TextFileReader&),
         const std::string copy = keptCopyPath(path, n);
         if (nameTaken(copy))
         {
-            if (!fileExists(copy) || !sameBytes(copy, bytes))
+            if (!keptAsItsOwnFile(copy, bytes))
                 continue;
             std::printf("%s did not read cleanly (%s); a copy of it is already kept as %s\n", path,
                         problem.c_str(), copy.c_str());
@@ -235,7 +241,7 @@ bool stageWrite(const char* path, const std::string& text, const std::string& da
     return true;
 }
 
-// Puts the staged files in place in order, each on the disk before the next
+// Puts the staged files in place in order, each rename on the disk before the next
 // goes in; the file itself comes last, so it is never replaced before the
 // copy of it stands. Tells how far the file itself went.
 SaveLanding commitStaged(stagedSave& staged, std::string& damaged)
@@ -252,7 +258,7 @@ SaveLanding commitStaged(stagedSave& staged, std::string& damaged)
             landing = went;
         else
             copyKept = landed(went);
-        if (went != SaveLanding::OnDisk)
+        if (!renameOnDisk(went))
             break;
     }
     if (copyKept)

@@ -66,7 +66,8 @@ public:
     // `stageSave` writes every file of the save in full under temporary names
     // and puts none in place, `commitSave` renames them into place, the kept
     // copy first, and tells how far the file itself went: a file that must
-    // stand before another goes in must be on the disk, not only in place.
+    // stand before another goes in must have its rename on the disk
+    // (`renameOnDisk`), not only be in place.
     // Each says its failures as `saveStoryFile` does.
     bool stageSave(stagedSave& staged) const;
     SaveLanding commitSave(stagedSave& staged);

@@ -131,11 +131,12 @@ Reset resetSaves()
     if (!story.stageSave(storySave) || !allies.stageSave(alliesSave))
         return Reset::Nothing;
     // A story save in place whose folder could not be synced may yet be lost,
-    // so the ally save does not go in after it.
+    // so the ally save does not go in after it; the folder above alone
+    // unsynced holds nothing back.
     const SaveLanding storyWent = story.commitSave(storySave);
     if (!landed(storyWent))
         return Reset::Nothing;
-    if (storyWent != SaveLanding::OnDisk)
+    if (!renameOnDisk(storyWent))
         return Reset::StoryOnly;
     return landed(allies.commitSave(alliesSave)) ? Reset::Whole : Reset::StoryOnly;
 }

@@ -301,6 +301,24 @@ protected:
         EXPECT_TRUE(contains(said, "the saves keep what they held")) << said;
     }
 
+    // The ally reward given and kept whole: drawn as kept, and both saves hold
+    // it. Returns what the console said.
+    std::string giveAllyRewardKept()
+    {
+        lootBundle bundle;
+        bool kept = false;
+        const std::string said = consoleOutput([&] { kept = bundle.giveReward(kAllyReward, screen); });
+        EXPECT_TRUE(kept) << said;
+        expectScreenShowsTheSaves(bundle, nullptr);
+        storyFile story;
+        story.loadStoryFile();
+        allyFile allies;
+        allies.loadAllyFile();
+        EXPECT_EQ(story.progress, 4);
+        EXPECT_EQ(allies.allyLocked[1], 0);
+        return said;
+    }
+
     // The ally reward's unlock saved without the rest of the reward.
     void expectAlliesAlone(const std::string& said)
     {
@@ -374,7 +392,8 @@ TEST_F(UnsavedRewardTest, TheStorySaveCannotBeRead)
 // failed rename does too until the ally save is in, after which the allies
 // alone are unlocked, so the chapter plays again and nothing is lost. A sync
 // failing in turn: the data's as a failed write; a folder's after a rename
-// leaves that file in place, said as it landed, and holds back the rest.
+// leaves that file in place, said as it landed, and holds back the rest,
+// unless the folder is the one above the saves'.
 TEST_F(UnsavedRewardTest, EachWriteOfARewardFailingLeavesItWholeOrAbsent)
 {
     const SaveState states[] = {SaveState::Clean, SaveState::CutShort, SaveState::Garbled};
@@ -444,22 +463,33 @@ TEST_F(UnsavedRewardTest, EachWriteOfARewardFailingLeavesItWholeOrAbsent)
                     }
                     else
                     {
-                        lootBundle bundle;
-                        bool kept = false;
-                        const std::string said =
-                            consoleOutput([&] { kept = bundle.giveReward(kAllyReward, screen); });
-                        EXPECT_TRUE(kept) << said;
+                        const std::string said = giveAllyRewardKept();
                         EXPECT_TRUE(contains(said, "so the disk may yet lose it")) << said;
-                        expectScreenShowsTheSaves(bundle, nullptr);
-                        storyFile story;
-                        story.loadStoryFile();
-                        allyFile allies;
-                        allies.loadAllyFile();
-                        EXPECT_EQ(story.progress, 4);
-                        EXPECT_EQ(allies.allyLocked[1], 0);
                     }
                     EXPECT_EQ(temporariesIn("data/gameFiles"), std::vector<std::string>());
                 }
+            for (int k = 1; k <= writes; ++k)
+            {
+                // The folder above the saves' synced after each rename failing (a data/ the game may enter
+                // but not read): every rename before it stands in the saves' own synced folder, so a power
+                // cut can take them only with that whole folder, and nothing waits.
+                SCOPED_TRACE("the sync of the folder above after rename " + std::to_string(k) + " fails");
+                writeSaves(storyState, alliesState);
+                SaveCallFaults failing(folderSyncFailsAt("data", k));
+                const std::string said = giveAllyRewardKept();
+                std::vector<std::string> lines;
+                for (std::size_t at = 0, end; (end = said.find('\n', at)) != std::string::npos; at = end + 1)
+                    if (!contains(said.substr(at, end - at), "did not read cleanly"))
+                        lines.push_back(said.substr(at, end - at));
+                const std::string& unsynced = expected[static_cast<std::size_t>(k - 1)];
+                EXPECT_EQ(
+                    lines,
+                    std::vector<std::string>{"Saved " + unsynced +
+                                             ", but the folder data cannot be "
+                                             "synced (Input/output error), so the disk may yet lose it"})
+                    << said;
+                EXPECT_EQ(temporariesIn("data/gameFiles"), std::vector<std::string>());
+            }
         }
 }
 

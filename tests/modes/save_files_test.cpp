@@ -1,14 +1,19 @@
 // The story and ally save files: reading hand-edited and cut-short files, defaults, round trips and failed
 // saves.
+#include "engine/config_file.h"
+#include "engine/gamepad.h"
 #include "engine/platform.h"
 #include "modes/save_files.h"
 #include "tests/support/power_cut.h"
 #include "tests/support/test_support.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -540,20 +545,68 @@ TEST(SaveFiles, NoCopyNoSave)
         }
 }
 
-// A name something else stands under (a folder, another file, a link that
-// leads nowhere) passes to the next free one; what stands there is left as
-// it is.
+// What a link holds, or "" when `path` is no link.
+std::string linkText(const std::string& path)
+{
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return "";
+    char text[256] = {};
+    return readlink(path.c_str(), text, sizeof text - 1) > 0 ? text : "";
+}
+
+// The names in `dir`, but for "." and "..".
+std::vector<std::string> namesIn(const std::string& dir)
+{
+    std::vector<std::string> names = filesEndingIn(dir, "");
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [](const std::string& name) { return name == "." || name == ".."; }),
+                names.end());
+    return names;
+}
+
+// Whether `path` is itself a regular file, no link.
+bool regularFile(const std::string& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A name something else stands under (a folder, another file, a link to
+// anything: nowhere, the save itself, a file of the damaged bytes, a chain to
+// the other save) passes to the next free one, and what stands there is left
+// as it is: after the save, a regular file of its own under a kept copy's
+// name holds the damaged bytes.
 TEST(SaveFiles, ACopyNameSomethingStandsUnderTakesTheNext)
 {
+    enum Kind
+    {
+        Folder,
+        File,
+        Link,
+    };
+    struct InTheWay
+    {
+        std::string suffix; // after the save's path
+        Kind kind;
+        std::string holds; // a file's bytes, or a link's text: "@save" and "@other" name the two saves
+    };
     struct Case
     {
         const char* name;
-        std::vector<std::string> inTheWay; // after the save's path: "/" ends a folder, "@" makes a link
-        int copy;                          // the copy's number
+        std::vector<InTheWay> inTheWay;
+        int copy; // the copy's number
     };
     const Case cases[] = {
-        {"a folder under the first name", {".bad/"}, 2},
-        {"another file, then a link that leads nowhere", {".bad", ".bad2@"}, 3},
+        {"a folder under the first name", {{".bad", Folder, ""}}, 2},
+        {"another file, then a link that leads nowhere",
+         {{".bad", File, "someone else's\n"}, {".bad2", Link, "nowhere"}},
+         3},
+        {"a link to the save itself", {{".bad", Link, "@save"}}, 2},
+        {"a link to a file of the same bytes", {{".same", File, "1\n"}, {".bad", Link, "@save.same"}}, 2},
+        {"a chain of links that ends at the other save",
+         {{".hop", Link, "@other"}, {".bad", Link, "@save.hop"}},
+         2},
     };
     for (const bool isStory : {true, false})
         for (const Case& c : cases)
@@ -562,22 +615,34 @@ TEST(SaveFiles, ACopyNameSomethingStandsUnderTakesTheNext)
             ScratchDir dir;
             SaveRecord record(isStory);
             const std::string path = record.path();
+            const std::string other = isStory ? kAlliesPath : kStoryPath;
+            // Both saves damaged alike, so a link to either leads to the damaged bytes.
             writeFile(path, "1\n");
-            for (const std::string& way : c.inTheWay)
+            writeFile(other, "1\n");
+            const auto named = [&](std::string text)
             {
-                const std::string name = path + way.substr(0, way.size() - (way.back() == '/' || way.back() == '@'));
-                if (way.back() == '/')
+                for (const auto& [mark, save] :
+                     {std::pair<std::string, std::string>{"@save", path}, {"@other", other}})
+                    if (text.compare(0, mark.size(), mark) == 0)
+                        text = save.substr(save.find_last_of('/') + 1) + text.substr(mark.size());
+                return text;
+            };
+            for (const InTheWay& way : c.inTheWay)
+            {
+                const std::string name = path + way.suffix;
+                if (way.kind == Folder)
                     makeDirs(name);
-                else if (way.back() == '@')
-                    ASSERT_EQ(symlink("nowhere", name.c_str()), 0);
+                else if (way.kind == File)
+                    writeFile(name, way.holds);
                 else
-                    writeFile(name, "someone else's\n");
+                    ASSERT_EQ(symlink(named(way.holds).c_str(), name.c_str()), 0);
             }
             record.load();
             record.change(7);
             bool saved = false;
             const std::string said = consoleOutput([&] { saved = record.save(); });
             EXPECT_TRUE(saved);
+            EXPECT_TRUE(regularFile(keptCopyPath(path, c.copy)));
             EXPECT_EQ(readFile(keptCopyPath(path, c.copy)), "1\n");
             EXPECT_TRUE(contains(said, "kept a copy of it as " + keptCopyPath(path, c.copy) +
                                            " before saving over it"))
@@ -585,19 +650,171 @@ TEST(SaveFiles, ACopyNameSomethingStandsUnderTakesTheNext)
             SaveRecord back(isStory);
             back.load();
             EXPECT_EQ(back.values(), record.values());
-            if (c.copy == 3)
+            for (const InTheWay& way : c.inTheWay)
             {
-                EXPECT_EQ(readFile(path + ".bad"), "someone else's\n");
-                char target[16] = {};
-                EXPECT_EQ(readlink((path + ".bad2").c_str(), target, sizeof target - 1), 7);
+                const std::string name = path + way.suffix;
+                if (way.kind == Folder)
+                {
+                    EXPECT_TRUE(isDirectory(name)) << name;
+                }
+                else if (way.kind == File)
+                {
+                    EXPECT_TRUE(regularFile(name)) << name;
+                    EXPECT_EQ(readFile(name), way.holds) << name;
+                }
+                else
+                {
+                    EXPECT_EQ(linkText(name), named(way.holds)) << name;
+                }
             }
+            EXPECT_EQ(readFile(other), "1\n") << "the other save is left as it is";
 
             // Damaged again another way: the names passed over are passed again.
             writeFile(path, "2\n");
             record.load();
             EXPECT_TRUE(record.save());
+            EXPECT_TRUE(regularFile(keptCopyPath(path, c.copy + 1)));
             EXPECT_EQ(readFile(keptCopyPath(path, c.copy + 1)), "2\n");
             EXPECT_EQ(readFile(keptCopyPath(path, c.copy)), "1\n");
+        }
+}
+
+// Every save (the story, the allies, the settings, a pad's mapping) whose
+// name is a link, as a player who keeps a save on another disk leaves it, is
+// saved where the link leads: the link stays and the file it leads to holds
+// the new save, written whole beside it. A link to a missing file in a folder
+// that is there makes the file there. One leading into a missing folder, or
+// round a loop, fails as a save that cannot be made, naming the save and why,
+// and writes nothing anywhere. No temporary is left on either side.
+TEST(SaveFiles, ASaveUnderALinkLandsWhereTheLinkLeads)
+{
+    struct Kind
+    {
+        const char* name;
+        const char* path;
+        std::string oldText;
+        std::function<bool()> save;
+        std::string newStart; // how the new save begins
+    };
+    const Kind kinds[] = {
+        {"the story", kStoryPath, kDefaultStory,
+         []
+         {
+             storyFile story;
+             story.loadStoryFile();
+             story.coins = 14;
+             return story.saveStoryFile();
+         },
+         "1\n1\n0\n14\n"},
+        {"the allies", kAlliesPath, kDefaultAllies,
+         []
+         {
+             allyFile allies;
+             allies.loadAllyFile();
+             allies.equippedAlly = 3;
+             return allies.saveAllyFile();
+         },
+         "3\n0\n"},
+        {"the settings", "data/gameFiles/config.conf", "1.0.1\n0\n640\n480\n100\n100\n",
+         []
+         {
+             configFile config;
+             config.width = 1024;
+             return config.saveConfigFile();
+         },
+         "1.0.1\n0\n1024\n"},
+        {"a pad", "data/gamepad/mine.gpad", "1.0\nold\n",
+         []
+         {
+             gamePad pad;
+             pad.name = "mine";
+             return pad.saveGamePad();
+         },
+         "1.0\nmine\n"},
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links; // name (after the save's path), text
+        std::string leadsTo;                                    // where the save lands, "" when it fails
+        bool oldThere;                                          // whether that file is there before
+        const char* says;                                       // why it fails
+    };
+    // "@" stands for the save's own name, "$" for its folder, and a link of "/" alone for the whole path of
+    // the file elsewhere. The save folders are two below the scratch folder, so "../../" leads back to it.
+    const Case cases[] = {
+        {"a link to a file in another folder", {{"", "../../elsewhere/@"}}, "elsewhere/@", true, nullptr},
+        {"a chain of links to a file in another folder",
+         {{"", "@.hop"}, {".hop", "../../elsewhere/@"}},
+         "elsewhere/@",
+         true,
+         nullptr},
+        {"a link by its whole path", {{"", "/"}}, "elsewhere/@", true, nullptr},
+        {"a link to a missing file in a folder that is there",
+         {{"", "../../elsewhere/@"}},
+         "elsewhere/@",
+         false,
+         nullptr},
+        {"a link into a missing folder",
+         {{"", "../../gone/@"}},
+         "",
+         false,
+         "cannot write in $/../../gone: No such file or directory"},
+        {"a loop of links",
+         {{"", "@.loop"}, {".loop", "@"}},
+         "",
+         false,
+         "cannot follow the links from $/@: Too many levels of symbolic links"},
+    };
+    for (const Kind& kind : kinds)
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(kind.name) + ": " + c.name);
+            ScratchDir dir;
+            const std::string path = kind.path;
+            const std::string folder = path.substr(0, path.find_last_of('/'));
+            const std::string base = path.substr(path.find_last_of('/') + 1);
+            const auto fill = [&](std::string text)
+            {
+                for (std::size_t at; (at = text.find('@')) != std::string::npos;)
+                    text.replace(at, 1, base);
+                for (std::size_t at; (at = text.find('$')) != std::string::npos;)
+                    text.replace(at, 1, folder);
+                return text == "/" ? dir.path() + "/elsewhere/" + base : text;
+            };
+            makeDirs(folder);
+            makeDirs("elsewhere");
+            const std::string target = fill(c.leadsTo);
+            if (c.oldThere)
+                writeFile(target, kind.oldText);
+            for (const auto& [suffix, text] : c.links)
+                ASSERT_EQ(symlink(fill(text).c_str(), (path + suffix).c_str()), 0);
+
+            bool saved = target.empty();
+            const std::string said = consoleOutput([&] { saved = kind.save(); });
+            EXPECT_EQ(saved, !target.empty()) << said;
+            for (const auto& [suffix, text] : c.links)
+            {
+                EXPECT_EQ(linkText(path + suffix), fill(text)) << "the link stays as it was";
+            }
+            if (!target.empty())
+            {
+                EXPECT_TRUE(regularFile(target));
+                EXPECT_EQ(readFile(target).rfind(kind.newStart, 0), 0u) << readFile(target);
+                EXPECT_EQ(temporariesOf(target), std::vector<std::string>());
+            }
+            else
+            {
+                EXPECT_TRUE(contains(said, "Unable to save " + path + ": " + fill(c.says) + "\n")) << said;
+                EXPECT_FALSE(isDirectory("gone"));
+                EXPECT_EQ(namesIn("elsewhere"), std::vector<std::string>());
+            }
+            EXPECT_EQ(temporariesOf(path), std::vector<std::string>());
+            std::vector<std::string> linkNames;
+            for (const auto& link : c.links)
+                linkNames.push_back(base + link.first);
+            std::sort(linkNames.begin(), linkNames.end());
+            EXPECT_EQ(namesIn(folder), linkNames) << "nothing else is written beside the links";
         }
 }
 

@@ -244,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Erasing the progress writes both saves at their defaults or neither; the
 // story save alone is the one half way it may stop at, when the ally save's
 // rename fails after the story's went in, or the story's folder could not be
-// synced after its rename (the ally save then does not go in after it). A reset not made whole keeps the
+// synced after its rename (the ally save then does not go in after it); the
+// folder above the saves' failing its sync holds nothing back. A reset not made whole keeps the
 // screen open and says on the light card what was and was not erased, until
 // Yes erases whole or No or Escape leaves.
 TEST_F(MenuTest, AResetIsWholeOrNothingAndSaysWhatWasErased)
@@ -262,6 +263,16 @@ TEST_F(MenuTest, AResetIsWholeOrNothingAndSaysWhatWasErased)
         SaveFaults faults;
         Erased erased;
     };
+    const auto unsyncedAbove = [](const char* path)
+    {
+        return "Saved " + std::string(path) +
+               ", but the folder data cannot be synced (Input/output error), so the disk may yet lose it\n";
+    };
+    // All the console says, for the cases it is checked in.
+    const std::map<std::string, std::string> consoleSays = {
+        {"the sync of the folder above fails after the story save", unsyncedAbove(kStoryPath)},
+        {"the sync of the folder above fails after the ally save", unsyncedAbove(kAlliesPath)},
+    };
     const noticePlace place = resetDataScreen::kNotice;
     const auto held = [](const std::string& path) { return isDirectory(path) ? "a folder" : readFile(path); };
     // The faults count the files written, so each pass has its own.
@@ -278,6 +289,10 @@ TEST_F(MenuTest, AResetIsWholeOrNothingAndSaysWhatWasErased)
             // In place, but the disk may yet lose it: the ally save waits.
             {"the story save's folder sync fails", "", folderSyncFailsAt("data/gameFiles", 1), StoryOnly},
             {"the ally save's folder sync fails", "", folderSyncFailsAt("data/gameFiles", 2), Both},
+            // The saves' own folder synced, the one above not: a power cut takes the story save only with the
+            // whole folder, so the ally save goes in after it.
+            {"the sync of the folder above fails after the story save", "", folderSyncFailsAt("data", 1), Both},
+            {"the sync of the folder above fails after the ally save", "", folderSyncFailsAt("data", 2), Both},
         };
         for (const Case& c : cases)
         {
@@ -296,7 +311,12 @@ TEST_F(MenuTest, AResetIsWholeOrNothingAndSaysWhatWasErased)
             {
                 SaveCallFaults faults(c.faults);
                 push({Input::Down, Input::Confirm});
-                reset.update();
+                const std::string said = consoleOutput([&] { reset.update(); });
+                const auto says = consoleSays.find(c.name);
+                if (says != consoleSays.end())
+                {
+                    EXPECT_EQ(said, says->second);
+                }
             }
             const bool storyErased = c.erased != Neither;
             EXPECT_EQ(reset.done, c.erased == Both);
