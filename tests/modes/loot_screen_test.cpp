@@ -222,9 +222,8 @@ protected:
     // coins, weapon 1 at 90 experience, ally 1 still locked.
     void writeSaves(SaveState storyState, SaveState alliesState)
     {
-        for (const std::string& name : filesEndingIn("data/gameFiles", ""))
-            if (name != "." && name != "..")
-                std::remove(("data/gameFiles/" + name).c_str());
+        for (const std::string& name : namesIn("data/gameFiles"))
+            std::remove(("data/gameFiles/" + name).c_str());
         storyFile story;
         story.progress = 2;
         story.coins = 120;

@@ -555,16 +555,6 @@ std::string linkText(const std::string& path)
     return readlink(path.c_str(), text, sizeof text - 1) > 0 ? text : "";
 }
 
-// The names in `dir`, but for "." and "..".
-std::vector<std::string> namesIn(const std::string& dir)
-{
-    std::vector<std::string> names = filesEndingIn(dir, "");
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const std::string& name) { return name == "." || name == ".."; }),
-                names.end());
-    return names;
-}
-
 // Whether `path` is itself a regular file, no link.
 bool regularFile(const std::string& path)
 {

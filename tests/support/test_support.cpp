@@ -185,6 +185,15 @@ std::vector<std::string> filesEndingIn(const std::string& dir, const std::string
     return names;
 }
 
+std::vector<std::string> namesIn(const std::string& dir)
+{
+    std::vector<std::string> names = filesEndingIn(dir, "");
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [](const std::string& name) { return name == "." || name == ".."; }),
+                names.end());
+    return names;
+}
+
 bool contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;

@@ -57,6 +57,8 @@ std::vector<std::string> temporariesIn(const std::string& dir);
 
 // The names in `dir` that end in `suffix`.
 std::vector<std::string> filesEndingIn(const std::string& dir, const std::string& suffix);
+// Every name in `dir` but "." and "..", sorted.
+std::vector<std::string> namesIn(const std::string& dir);
 
 // Writes an 8-bit BMP of `w` x `h`, every pixel palette index `index`, with
 // palette entry `index` set to (r, g, b) and the rest grey.
