@@ -55,9 +55,16 @@ Mix_Chunk* loadChunk(const std::string& dir, const std::string& name)
     auto found = decoded.find(key);
     if (found != decoded.end())
         return found->second;
-    if (!fileExists(path))
+    std::FILE* file = openForReading(path);
+    if (!file)
         return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    SDL_RWops* stream = SDL_RWFromFP(file, 1);
+    if (!stream)
+    {
+        std::fclose(file);
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
     if (chunk)
         decoded[key] = chunk;
     return chunk;
@@ -192,7 +199,7 @@ void musicPlayer::freeMusic()
     if (music)
         Mix_FreeMusic(music);
     music = nullptr;
-    // SDL_mixer reads a track from memory through our stream and leaves it to us.
+    // SDL_mixer reads a track from memory or its file through our stream and leaves it to us.
     if (rw)
         SDL_RWclose(rw);
     rw = nullptr;
@@ -207,10 +214,22 @@ void musicPlayer::setupMusic(const char* path)
         return;
     if (fileExtension(path) == "ogg")
     {
-        if (!fileExists(path))
+        // Streamed from the file while it plays, through a stream of ours.
+        std::FILE* file = openForReading(path);
+        if (!file)
+        {
             std::printf("Unable to read music %s\n", path);
-        else if (g_audioOpen)
-            music = Mix_LoadMUS(path);
+        }
+        else if (!g_audioOpen || !(rw = SDL_RWFromFP(file, 1)))
+        {
+            std::fclose(file);
+        }
+        else
+        {
+            music = Mix_LoadMUS_RW(rw);
+            if (!music)
+                std::printf("Unable to load music %s: %s\n", path, Mix_GetError());
+        }
     }
     else
     {

@@ -6,8 +6,6 @@
 
 #include <iostream>
 
-const char* const kConfigPath = "data/gameFiles/config.conf";
-
 configFile::configFile()
     : version("1.0.1"), fullScreen(0), width(640), height(480), musicVolume(60), soundVolume(60)
 {
@@ -19,6 +17,14 @@ void configFile::loadConfigFile()
     if (!file.open(kConfigPath, kMaxValueLine))
     {
         std::cout << "Unable to open config file" << std::endl;
+        // Something there that cannot be read (a fifo, a folder, a file the
+        // player may not read) is the player's: the settings stay as they
+        // are and nothing is written over it.
+        if (!nothingAt(kConfigPath))
+        {
+            std::cout << "Unable to read " << kConfigPath << "; it is left as it is" << std::endl;
+            return;
+        }
         std::cout << "File may not exist, create a new blank one" << std::endl;
         saveConfigFile();
         return;

@@ -3,13 +3,14 @@
 
 #include <string>
 
-extern const char* const kConfigPath;
+#include "engine/save_names.h"
 
 class configFile
 {
 public:
     configFile();
-    // Reads the settings; a missing file is created from the current values.
+    // Reads the settings; a missing file is created from the current values,
+    // and one that is there but cannot be read is said and left alone.
     void loadConfigFile();
     // Writes the settings; false (and reported) when the file could not be saved.
     bool saveConfigFile();

@@ -3,6 +3,7 @@
 #include "engine/font.h"
 
 #include "engine/memory_tracker.h"
+#include "engine/platform.h"
 #include "engine/text_file.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ SDLFont* initFont(const char* dir, float r, float g, float b, float a)
         return nullptr;
     }
 
-    std::FILE* raw = std::fopen((folder + "/font.raw").c_str(), "rb");
+    std::FILE* raw = openForReading(folder + "/font.raw");
     if (!raw)
         return nullptr;
 
@@ -95,7 +96,7 @@ SDLFont* initFont(const char* dir, float r, float g, float b, float a)
     }
 
     font->glyphWidth = new int[256]();
-    std::FILE* dat = std::fopen((folder + "/font.dat").c_str(), "rb");
+    std::FILE* dat = openForReading(folder + "/font.dat");
     if (dat)
     {
         for (int c = 0; c < 256; ++c)

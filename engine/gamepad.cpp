@@ -3,6 +3,7 @@
 
 #include "engine/globals.h"
 #include "engine/platform.h"
+#include "engine/save_names.h"
 #include "engine/text_file.h"
 
 #include <cstdio>
@@ -13,8 +14,6 @@ const char* const kPad2Path = "data/gamepad/defualt2.GPad";
 
 namespace
 {
-const char* const kPadFolder = "data/gamepad";
-
 int keyFromFile(const std::string& line)
 {
     const int key = parseInt(line);

@@ -1,6 +1,8 @@
 // The few operating-system services the game needs, in one place.
 #include "engine/platform.h"
 
+#include "engine/save_names.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstdio>
@@ -29,6 +31,15 @@ namespace
 ReadRefusal g_readRefusal;
 } // namespace
 
+namespace
+{
+// The errno a file that is not a regular one is refused with.
+int notRegularError(mode_t mode)
+{
+    return S_ISDIR(mode) ? EISDIR : EINVAL;
+}
+} // namespace
+
 std::FILE* openForReading(const std::string& path)
 {
     if (g_readRefusal && g_readRefusal(path))
@@ -36,7 +47,47 @@ std::FILE* openForReading(const std::string& path)
         errno = EACCES;
         return nullptr;
     }
-    return std::fopen(path.c_str(), "rb");
+    // Only a regular file is read. A fifo under a data file's name would hold
+    // the open until something wrote to it, so the open never waits, and a
+    // device is never opened at all; the opened file is looked at again in
+    // case the name was changed in between.
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0)
+        return nullptr;
+    if (!S_ISREG(st.st_mode))
+    {
+        errno = notRegularError(st.st_mode);
+        return nullptr;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    int error = 0;
+    if (fstat(fd, &st) != 0)
+        error = errno;
+    else if (!S_ISREG(st.st_mode))
+        error = notRegularError(st.st_mode);
+    else
+    {
+        // A regular file never waits; its reads are plain ones from here.
+        const int flags = fcntl(fd, F_GETFL);
+        if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+            error = errno;
+    }
+    if (error != 0)
+    {
+        close(fd);
+        errno = error;
+        return nullptr;
+    }
+    std::FILE* file = fdopen(fd, "rb");
+    if (!file)
+    {
+        const int error = errno;
+        close(fd);
+        errno = error;
+    }
+    return file;
 }
 
 void setReadRefusal(ReadRefusal refused)
@@ -47,18 +98,35 @@ void setReadRefusal(ReadRefusal refused)
 bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes)
 {
     bytes.clear();
-    const long long size = fileExists(path) ? fileSizeOf(path) : -1;
-    if (size < 0)
-        return false;
     std::FILE* f = openForReading(path);
     if (!f)
         return false;
-    bytes.resize(static_cast<std::size_t>(size));
+    struct stat st;
+    if (fstat(fileno(f), &st) != 0)
+    {
+        std::fclose(f);
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(st.st_size));
     const bool read = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
     const bool closed = std::fclose(f) == 0;
     if (!read || !closed)
         bytes.clear();
     return read && closed;
+}
+
+bool nothingAt(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct stat first;
+    struct stat second;
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 bool fileExists(const std::string& path)
@@ -242,16 +310,17 @@ std::string uniquePart(unsigned long long mixed)
     return unique;
 }
 
-// Whether `name` is a temporary a writer of `prefix`'s file makes: the bare
-// prefix (older copies of the game) or the prefix and a writer's own part.
-// Anything else (a player's "story.conf.tmp.old") is not the writers' to take.
-bool writersTemporary(const std::string& name, const std::string& prefix)
+// Whether `name` is a temporary a writer of `prefix`'s file makes: the
+// prefix and a writer's own part, or, when `bareToo`, the bare prefix (older
+// copies of the game). Anything else (a player's "story.conf.tmp.old") is not
+// the writers' to take.
+bool writersTemporary(const std::string& name, const std::string& prefix, bool bareToo)
 {
     if (name.compare(0, prefix.size(), prefix) != 0)
         return false;
     const std::string rest = name.substr(prefix.size());
     if (rest.empty())
-        return true;
+        return bareToo;
     if (rest.size() != 1 + kUniqueDigits || rest[0] != '.')
         return false;
     return rest.find_first_not_of("0123456789abcdef", 1) == std::string::npos;
@@ -259,8 +328,10 @@ bool writersTemporary(const std::string& name, const std::string& prefix)
 
 // A writer holds a lock on its temporary from creating it until it is
 // renamed or removed, so a temporary whose lock can be taken was left by a
-// writer that died: the power failed or the game crashed mid-save.
-void clearDeadWritersTemporaries(const std::string& target)
+// writer that died: the power failed or the game crashed mid-save. An older
+// game's bare "<name>.tmp" is one only in the game's own save folder
+// (`ownFolder`); in a folder a link leads to, that name is the player's.
+void clearDeadWritersTemporaries(const std::string& target, bool ownFolder)
 {
     const std::string folder = folderOf(target);
     const std::string prefix = temporaryPrefix(target);
@@ -271,7 +342,7 @@ void clearDeadWritersTemporaries(const std::string& target)
     while (dirent* entry = readdir(d))
     {
         const std::string name = entry->d_name;
-        if (writersTemporary(name, prefix))
+        if (writersTemporary(name, prefix, ownFolder))
             leftovers.push_back(joinPath(folder, name));
     }
     closedir(d);
@@ -287,12 +358,26 @@ void clearDeadWritersTemporaries(const std::string& target)
     }
 }
 
-// What a temporary could not be made for: the path and what was being done.
+// What a save could not be made for: the path, what was being done, and why
+// when errno's own words do not say it.
 struct CreateFailure
 {
     std::string path;
     const char* doing;
+    std::string why = "";
 };
+
+// Why a save does not replace what stands where it lands: anything but a
+// regular file (a folder, a fifo, a device) is not a save's to replace.
+std::string notARegularFile(mode_t mode)
+{
+    const char* kind = S_ISDIR(mode)    ? "a folder"
+                       : S_ISFIFO(mode) ? "a fifo"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "something else";
+    return std::string("it is ") + kind + ", not a regular file";
+}
 
 // How many links a save follows from its name before it takes them for a loop.
 constexpr int kMaxLinkHops = 40;
@@ -352,11 +437,76 @@ bool followLinks(const std::string& path, std::string& landsAt, CreateFailure& f
         std::string text;
         if (!readLinkText(landsAt, text))
         {
-            failed = {landsAt, "read the link"};
+            failed = {landsAt, "read the link", ""};
             return false;
         }
         landsAt = !text.empty() && text[0] == '/' ? text : joinPath(folderOf(landsAt), text);
+        // A name ending in a slash is a folder's, whatever stands there now.
+        if (landsAt.back() == '/')
+        {
+            failed = {landsAt, "replace", notARegularFile(S_IFDIR)};
+            errno = EISDIR;
+            return false;
+        }
     }
+}
+
+// Where a save lands as the disk knows it: the file standing there, or,
+// when none does, the folder it would be made in and its name in it. Two
+// saves with one landing would write one file.
+struct Landing
+{
+    bool known = false;
+    bool there = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string name;
+
+    bool operator==(const Landing& other) const
+    {
+        return known && other.known && there == other.there && device == other.device &&
+               inode == other.inode && name == other.name;
+    }
+};
+
+Landing landingOf(const std::string& landsAt)
+{
+    Landing landing;
+    struct stat st;
+    if (lstat(landsAt.c_str(), &st) == 0)
+    {
+        landing.there = true;
+    }
+    else if (errno != ENOENT || stat(folderOf(landsAt).c_str(), &st) != 0)
+    {
+        return landing;
+    }
+    else
+    {
+        landing.name = nameOf(landsAt);
+    }
+    landing.known = true;
+    landing.device = st.st_dev;
+    landing.inode = st.st_ino;
+    return landing;
+}
+
+// Another of the game's save names whose save would land where `path`'s
+// does (`landsAt`), or "" when none: the player's links have put two saves
+// on one file, and whichever saved last would lose the other.
+std::string anotherSaveLandingAt(const std::string& path, const std::string& landsAt)
+{
+    const Landing here = landingOf(landsAt);
+    for (const std::string& other : gameSaveNames())
+    {
+        if (other == path)
+            continue;
+        std::string otherLandsAt;
+        CreateFailure ignored;
+        if (followLinks(other, otherLandsAt, ignored) && landingOf(otherLandsAt) == here)
+            return other;
+    }
+    return "";
 }
 
 enum class FolderMade
@@ -523,11 +673,11 @@ void StagedFile::drop()
     fd = -1;
 }
 
-bool StagedFile::fail(const std::string& failedPath, const char* doing)
+bool StagedFile::fail(const std::string& failedPath, const char* doing, const std::string& why)
 {
     failure = errno;
     std::printf("Unable to save %s: cannot %s %s: %s\n", target.c_str(), doing, failedPath.c_str(),
-                std::strerror(failure));
+                why.empty() ? std::strerror(failure) : why.c_str());
     return false;
 }
 
@@ -539,11 +689,32 @@ bool StagedFile::write(const std::string& path, const std::string& contents)
     failure = 0;
     CreateFailure failed;
     if (!followLinks(path, landsAt, failed))
-        return fail(failed.path, failed.doing);
-    clearDeadWritersTemporaries(landsAt);
-    fd = createTemporary(landsAt, landsAt == path, temp, failed);
+        return fail(failed.path, failed.doing, failed.why);
+    // Nothing is touched before the save is known to be the writer's to make:
+    // it replaces only a regular file, never one another save lands on.
+    struct stat old;
+    const bool replacing = lstat(landsAt.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode))
+    {
+        errno = notRegularError(old.st_mode);
+        return fail(landsAt, "replace", notARegularFile(old.st_mode));
+    }
+    const std::string other = anotherSaveLandingAt(path, landsAt);
+    if (!other.empty())
+    {
+        errno = EEXIST;
+        return fail(landsAt, replacing ? "replace" : "make", other + " is saved there too");
+    }
+    const bool ownFolder = landsAt == path;
+    clearDeadWritersTemporaries(landsAt, ownFolder);
+    fd = createTemporary(landsAt, ownFolder, temp, failed);
     if (fd < 0)
         return fail(failed.path, failed.doing);
+    // The save keeps the permissions the player gave the file, as writing it
+    // in place would. A file system that holds no permissions may refuse
+    // them; the save itself matters more, so it goes on.
+    if (replacing)
+        static_cast<void>(fchmod(fd, old.st_mode & 0777));
     if (!writeAll(fd, contents.data(), contents.size()) || !syncDescriptor(fd))
     {
         const int error = errno;
@@ -560,6 +731,16 @@ SaveLanding StagedFile::commit()
     {
         errno = failure ? failure : ENOENT;
         fail(target, "put in place");
+        return SaveLanding::NotInPlace;
+    }
+    // Something other than a regular file put where the save lands since it
+    // was written is no more the save's to replace than it was then.
+    struct stat st;
+    if (lstat(landsAt.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    {
+        drop();
+        errno = notRegularError(st.st_mode);
+        fail(landsAt, "replace", notARegularFile(st.st_mode));
         return SaveLanding::NotInPlace;
     }
     if (calls().rename(temp, landsAt) != 0)

@@ -14,11 +14,21 @@ void hideConsoleWindow();
 
 bool isDirectory(const std::string& path);
 bool fileExists(const std::string& path);
+// Whether nothing at all stands under the name (after links): not a file, a
+// folder, a fifo or anything else; a missing folder, or a file where a
+// folder goes, on the way to it counts as nothing. A name that cannot be
+// looked at (a folder on the way that may not be searched) is taken as
+// something there.
+bool nothingAt(const std::string& path);
+// Whether two names lead (through any links) to one file that is there.
+bool sameFile(const std::string& a, const std::string& b);
 // Size in bytes, or -1 when the file cannot be examined.
 long long fileSizeOf(const std::string& path);
 
 // Opens a file for reading ("rb"), or null with errno set. The game's text
-// data and saves are read through here.
+// data, pictures, sounds and saves are read through here. Only a regular
+// file opens, and at once: a folder (EISDIR), a fifo or a device (EINVAL)
+// under the name is refused without waiting for anything.
 std::FILE* openForReading(const std::string& path);
 
 // Makes openForReading refuse every path `refused` answers true for, as for a
@@ -112,7 +122,8 @@ public:
 
 private:
     void drop();
-    bool fail(const std::string& failedPath, const char* doing);
+    // Says the failure (`why`, or errno's own words) and keeps errno.
+    bool fail(const std::string& failedPath, const char* doing, const std::string& why = "");
 
     std::string target;
     std::string landsAt; // `target`, or the file a link under its name leads to

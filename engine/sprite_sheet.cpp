@@ -358,11 +358,9 @@ SDL_Surface* CSpriteBase::loadFromResource(const char* dir, const char* file, co
 
     // The container is read where it lies; the working directory is never changed.
     const std::string path = std::string(dir) + "/" + file;
-    std::FILE* f = isDirectory(path) ? nullptr : std::fopen(path.c_str(), "rb");
+    std::FILE* f = openForReading(path);
     if (!f)
     {
-        if (isDirectory(path))
-            errno = EISDIR;
         std::perror("Error opening resource file");
         std::exit(1);
     }

@@ -10,9 +10,6 @@
 #include <cstdio>
 #include <vector>
 
-const char* const kStoryPath = "data/gameFiles/story.conf";
-const char* const kAlliesPath = "data/gameFiles/allies.conf";
-
 namespace
 {
 const char* const kDefaultBonusAlly = "Merrowby";
@@ -22,16 +19,16 @@ constexpr int kAllyValues = 1 + kAllyIds;
 constexpr int kMaxKeptCopies = 99;
 
 // Opens a save file for reading. When that fails, `unreadable` tells whether
-// the file exists but cannot be read: it is reported, and its record must
-// never be saved over it, so no progress is lost. Otherwise the file is
-// missing and is written from the record.
+// something stands under the name that cannot be read (a file without
+// permission, a folder, a fifo): it is reported, and its record must never
+// be saved over it, so no progress is lost. Otherwise the file is missing
+// and is written from the record.
 bool openSaveFile(TextFileReader& file, const char* path, bool& unreadable)
 {
     unreadable = false;
-    // A folder in the file's place opens on some systems but never reads.
-    if (!isDirectory(path) && file.open(path, kMaxValueLine))
+    if (file.open(path, kMaxValueLine))
         return true;
-    if (fileExists(path) || isDirectory(path))
+    if (!nothingAt(path))
     {
         std::printf("Unable to read %s; it is left as it is\n", path);
         unreadable = true;
@@ -135,11 +132,13 @@ std::string readAllies(TextFileReader& file, allyFile& a)
 }
 
 // Whether `path` is itself a regular file holding `bytes`: a link never
-// counts, whatever it leads to, as the next save may write through it.
-bool keptAsItsOwnFile(const std::string& path, const std::vector<unsigned char>& bytes)
+// counts, whatever it leads to, as the next save may write through it, and
+// neither does the file the save of `savePath` lands on (a link under the
+// save's name may lead to its own copy), which the save replaces.
+bool keptAsItsOwnFile(const std::string& path, const std::string& savePath, const std::vector<unsigned char>& bytes)
 {
     struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || sameFile(path, savePath))
         return false;
     std::vector<unsigned char> kept;
     return readWholeFile(path, kept) && kept == bytes;
@@ -158,7 +157,7 @@ bool nameTaken(const std::string& path)
 // (another record may have saved over it since), and a copy already kept of
 // the same bytes, as a regular file of its own, serves again. A name
 // something else stands under (another file, a folder, a link to anything,
-// the save itself among them) passes to the next; any failure to write the copy
+// the save itself among them, the very file the save lands on) passes to the next; any failure to write the copy
 // fails alike for every name, so the search stops there. False, with the
 // reason on the console, when no copy could be staged: the save must then
 // write nothing.
@@ -187,7 +186,7 @@ bool stageDamagedCopy(const char* path, std::string (*readsAs)(TextFileReader&),
         const std::string copy = keptCopyPath(path, n);
         if (nameTaken(copy))
         {
-            if (!keptAsItsOwnFile(copy, bytes))
+            if (!keptAsItsOwnFile(copy, path, bytes))
                 continue;
             std::printf("%s did not read cleanly (%s); a copy of it is already kept as %s\n", path,
                         problem.c_str(), copy.c_str());

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "engine/platform.h"
-
-extern const char* const kStoryPath;
-extern const char* const kAlliesPath;
+#include "engine/save_names.h"
 
 // Weapon records the story file holds; the six weapons use 0 to 5.
 constexpr int kWeaponRecords = 9;

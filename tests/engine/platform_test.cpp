@@ -11,9 +11,12 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,7 +57,7 @@ TEST(SafeSave, AFailedSaveKeepsTheOldFileAndNamesWhatFailed)
              std::remove("save.txt");
              makeDirs("save.txt/inside");
          },
-         "save.txt", "cannot replace save.txt: Is a directory", false},
+         "save.txt", "cannot replace save.txt: it is a folder, not a regular file", false},
         {"a file where its folder goes", SaveFaults(), [] { writeFile("sub", "x"); }, "sub/save.txt",
          "cannot write in sub: Not a directory", false},
         {"the folder's sync fails", folderSyncFailsAt(".", 1), [] {}, "save.txt", ".", true},
@@ -267,6 +270,149 @@ TEST(SafeSave, TheNextSaveClearsWhatADeadWriterLeft)
     std::vector<std::string> left = notAWritersOwn;
     std::sort(left.begin(), left.end());
     EXPECT_EQ(temporariesOf("save.txt"), left);
+}
+
+// In a folder a link leads a save to, the folder is the player's: only a
+// dead writer's own temporary ("<name>.tmp." and twelve hex digits) is
+// cleared there, never a bare "<name>.tmp", which is an older game's
+// temporary only in the game's own folder.
+TEST(SafeSave, BesideWhereALinkLeadsOnlyADeadWritersOwnTemporaryIsCleared)
+{
+    ScratchDir dir;
+    writeFile("elsewhere/save.txt", "old\n");
+    writeFile("elsewhere/save.txt.tmp", "the player's notes");
+    writeFile("elsewhere/save.txt.tmp.old", "the player's copy");
+    writeFile("elsewhere/save.txt.tmp.0badc0ffee00", "half of a save");
+    makeDirs("data");
+    ASSERT_EQ(symlink("../elsewhere/save.txt", "data/save.txt"), 0);
+    ASSERT_TRUE(writeFileAtomically("data/save.txt", "new\n"));
+    EXPECT_EQ(readFile("elsewhere/save.txt"), "new\n");
+    EXPECT_EQ(temporariesOf("elsewhere/save.txt"), (std::vector<std::string>{"save.txt.tmp", "save.txt.tmp.old"}));
+    EXPECT_EQ(readFile("elsewhere/save.txt.tmp"), "the player's notes");
+    EXPECT_EQ(readFile("elsewhere/save.txt.tmp.old"), "the player's copy");
+}
+
+// A save keeps the permissions the player gave the file it replaces, plain
+// or through a link, as a save written in place would; a new file is made
+// as any file the game makes.
+TEST(SafeSave, ASaveKeepsTheFilesPermissions)
+{
+    const mode_t mask = umask(022);
+    for (const mode_t mode : {0600, 0640, 0604})
+        for (const bool throughALink : {false, true})
+        {
+            SCOPED_TRACE(std::to_string(mode) + (throughALink ? " through a link" : ""));
+            ScratchDir dir;
+            writeFile("elsewhere/save.txt", "old\n");
+            ASSERT_EQ(chmod("elsewhere/save.txt", mode), 0);
+            const std::string path = throughALink ? "save.txt" : "elsewhere/save.txt";
+            if (throughALink)
+            {
+                ASSERT_EQ(symlink("elsewhere/save.txt", "save.txt"), 0);
+            }
+            ASSERT_TRUE(writeFileAtomically(path, "new\n"));
+            struct stat st;
+            ASSERT_EQ(stat("elsewhere/save.txt", &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, mode);
+            EXPECT_EQ(readFile("elsewhere/save.txt"), "new\n");
+        }
+    {
+        SCOPED_TRACE("a new file");
+        ScratchDir dir;
+        ASSERT_TRUE(writeFileAtomically("save.txt", "new\n"));
+        struct stat st;
+        ASSERT_EQ(stat("save.txt", &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0644u);
+    }
+    umask(mask);
+}
+
+// Something other than a regular file put where a staged save lands before
+// its commit (a fifo, a folder) is not replaced by the commit either: the
+// save is said to fail and leaves no temporary.
+TEST(SafeSave, ACommitReplacesOnlyARegularFile)
+{
+    for (const bool fifo : {true, false})
+    {
+        SCOPED_TRACE(fifo ? "a fifo" : "a folder");
+        ScratchDir dir;
+        writeFile("save.txt", "old\n");
+        StagedFile staged;
+        ASSERT_TRUE(staged.write("save.txt", "new\n"));
+        std::remove("save.txt");
+        if (fifo)
+            ASSERT_EQ(mkfifo("save.txt", 0644), 0);
+        else
+            makeDirs("save.txt");
+        SaveLanding landing = SaveLanding::OnDisk;
+        const std::string said = consoleOutput([&] { landing = staged.commit(); });
+        EXPECT_EQ(landing, SaveLanding::NotInPlace);
+        EXPECT_EQ(said, std::string("Unable to save save.txt: cannot replace save.txt: it is ") +
+                            (fifo ? "a fifo" : "a folder") + ", not a regular file\n");
+        EXPECT_EQ(treeOf("."), (std::map<std::string, std::string>{{"./save.txt", fifo ? "fifo" : "folder"}}));
+    }
+}
+
+// Only a regular file is read, and at once: a fifo (which would hold an open
+// until something writes to it), a link to one, a device or a folder under
+// a data file's name is refused without waiting, and left as it is. Each
+// read runs in a child process, so one that waits is stopped and fails.
+TEST(ReadFile, OnlyARegularFileIsReadAndNothingWaits)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<int()> make; // 0, or -1 with errno set
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a regular file", [] { writeFile("data.txt", "some data\n"); return 0; }, "read 10 bytes, read 10 bytes\n"},
+        {"a fifo", [] { return mkfifo("data.txt", 0644); }, "refused (Invalid argument), refused\n"},
+        {"a link to a fifo",
+         []
+         {
+             return mkfifo("fifo", 0644) == 0 ? symlink("fifo", "data.txt") : -1;
+         },
+         "refused (Invalid argument), refused\n"},
+        {"a device", [] { return mknod("data.txt", S_IFCHR | 0644, makedev(1, 3)); },
+         "refused (Invalid argument), refused\n"},
+        {"a folder", [] { return mkdir("data.txt", 0755); }, "refused (Is a directory), refused\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        if (c.make() != 0)
+        {
+            std::printf("Row skipped: the system refuses to make %s here (%s)\n", c.name, std::strerror(errno));
+            continue;
+        }
+        const auto before = treeOf(".");
+        bool returned = false;
+        const std::string said = consoleOutputInChild(
+            []
+            {
+                std::string text;
+                if (std::FILE* f = openForReading("data.txt"))
+                {
+                    char buffer[64];
+                    text = "read " + std::to_string(std::fread(buffer, 1, sizeof buffer, f)) + " bytes";
+                    std::fclose(f);
+                }
+                else
+                {
+                    text = std::string("refused (") + std::strerror(errno) + ")";
+                }
+                std::vector<unsigned char> bytes;
+                text += readWholeFile("data.txt", bytes) ? ", read " + std::to_string(bytes.size()) + " bytes"
+                                                         : std::string(", refused");
+                std::printf("%s\n", text.c_str());
+            },
+            returned);
+        EXPECT_TRUE(returned) << "the read waited";
+        EXPECT_EQ(said, c.says);
+        EXPECT_EQ(treeOf("."), before);
+    }
 }
 
 // A save whose folder is missing makes it (only that folder, never one above

@@ -383,6 +383,25 @@ TEST_F(UnsavedRewardTest, TheStorySaveCannotBeRead)
     EXPECT_EQ(readFile(kStoryPath), storyBefore);
 }
 
+// The story and ally saves linked by the player to one file, which holds the
+// story: a reward that unlocks an ally would leave the file holding one save
+// or the other, so it saves nothing and is shown as not kept.
+TEST_F(UnsavedRewardTest, TheTwoSavesLinkedToOneFileTakeNoReward)
+{
+    writeFile("elsewhere/shared.conf", storyBefore);
+    for (const char* path : {kStoryPath, kAlliesPath})
+    {
+        std::remove(path);
+        ASSERT_EQ(symlink("../../elsewhere/shared.conf", path), 0);
+    }
+    alliesBefore = storyBefore;
+    const auto before = treeOf(".");
+    const std::string said = giveUnsaved(kAllyReward, lootBundle::kNotKept);
+    expectSavesAsTheyWere(said);
+    EXPECT_TRUE(contains(said, "is saved there too")) << said;
+    EXPECT_EQ(treeOf("."), before) << "nothing is written";
+}
+
 // Each write of a reward fails in turn, at once or part-way as on a disk that
 // fills up (and every write after it fails too), then each rename in turn,
 // over every mix of clean, cut-short and garbled saves. The reward writes the

@@ -8,11 +8,14 @@
 #include "tests/support/test_support.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace testing_support;
@@ -564,9 +567,10 @@ bool regularFile(const std::string& path)
 
 // A name something else stands under (a folder, another file, a link to
 // anything: nowhere, the save itself, a file of the damaged bytes, a chain to
-// the other save) passes to the next free one, and what stands there is left
-// as it is: after the save, a regular file of its own under a kept copy's
-// name holds the damaged bytes.
+// the other save) passes to the next free one, and so does the very file the
+// save lands on, where the save's own name is a link to one of its copy
+// names. What stands there is left as it is: after the save, a regular file
+// of its own under a kept copy's name holds the damaged bytes.
 TEST(SaveFiles, ACopyNameSomethingStandsUnderTakesTheNext)
 {
     enum Kind
@@ -577,7 +581,7 @@ TEST(SaveFiles, ACopyNameSomethingStandsUnderTakesTheNext)
     };
     struct InTheWay
     {
-        std::string suffix; // after the save's path
+        std::string suffix; // after the save's path; "" is the save's own name
         Kind kind;
         std::string holds; // a file's bytes, or a link's text: "@save" and "@other" name the two saves
     };
@@ -585,7 +589,8 @@ TEST(SaveFiles, ACopyNameSomethingStandsUnderTakesTheNext)
     {
         const char* name;
         std::vector<InTheWay> inTheWay;
-        int copy; // the copy's number
+        int copy;            // the copy's number
+        std::string landsOn = ""; // the suffix of the file the save is written to
     };
     const Case cases[] = {
         {"a folder under the first name", {{".bad", Folder, ""}}, 2},
@@ -597,6 +602,14 @@ TEST(SaveFiles, ACopyNameSomethingStandsUnderTakesTheNext)
         {"a chain of links that ends at the other save",
          {{".hop", Link, "@other"}, {".bad", Link, "@save.hop"}},
          2},
+        {"the save's name a link to its own first copy name",
+         {{".bad", File, "1\n"}, {"", Link, "@save.bad"}},
+         2,
+         ".bad"},
+        {"the save's name a link to its second copy name, a folder under the first",
+         {{".bad", Folder, ""}, {".bad2", File, "1\n"}, {"", Link, "@save.bad2"}},
+         3,
+         ".bad2"},
     };
     for (const bool isStory : {true, false})
         for (const Case& c : cases)
@@ -620,6 +633,7 @@ TEST(SaveFiles, ACopyNameSomethingStandsUnderTakesTheNext)
             for (const InTheWay& way : c.inTheWay)
             {
                 const std::string name = path + way.suffix;
+                std::remove(name.c_str());
                 if (way.kind == Folder)
                     makeDirs(name);
                 else if (way.kind == File)
@@ -640,9 +654,12 @@ TEST(SaveFiles, ACopyNameSomethingStandsUnderTakesTheNext)
             SaveRecord back(isStory);
             back.load();
             EXPECT_EQ(back.values(), record.values());
+            EXPECT_TRUE(regularFile(path + c.landsOn));
             for (const InTheWay& way : c.inTheWay)
             {
                 const std::string name = path + way.suffix;
+                if (way.suffix == c.landsOn)
+                    continue; // saved over, through the link
                 if (way.kind == Folder)
                 {
                     EXPECT_TRUE(isDirectory(name)) << name;
@@ -669,50 +686,48 @@ TEST(SaveFiles, ACopyNameSomethingStandsUnderTakesTheNext)
         }
 }
 
-// Every save (the story, the allies, the settings, a pad's mapping) whose
-// name is a link, as a player who keeps a save on another disk leaves it, is
-// saved where the link leads: the link stays and the file it leads to holds
-// the new save, written whole beside it. A link to a missing file in a folder
-// that is there makes the file there. One leading into a missing folder, or
-// round a loop, fails as a save that cannot be made, naming the save and why,
-// and writes nothing anywhere. No temporary is left on either side.
-TEST(SaveFiles, ASaveUnderALinkLandsWhereTheLinkLeads)
+// What a save of each kind is: its name, what it says beside the writer when
+// it fails, and how its new file begins.
+struct SaveKind
 {
-    struct Kind
-    {
-        const char* name;
-        const char* path;
-        std::string oldText;
-        std::function<bool()> save;
-        std::string newStart; // how the new save begins
-    };
-    const Kind kinds[] = {
+    const char* name;
+    const char* path;
+    std::string oldText;
+    std::function<bool()> save;
+    std::string newStart;
+    std::string alsoSays; // what the save's caller says after the writer's line when it fails
+};
+
+// The four kinds of save. The records are saved as a new campaign's are,
+// without a load, so each answer is the writer's own (a load refuses what it
+// cannot read before any save is tried).
+const std::vector<SaveKind>& saveKinds()
+{
+    static const std::vector<SaveKind> kinds = {
         {"the story", kStoryPath, kDefaultStory,
          []
          {
              storyFile story;
-             story.loadStoryFile();
              story.coins = 14;
              return story.saveStoryFile();
          },
-         "1\n1\n0\n14\n"},
+         "1\n1\n0\n14\n", ""},
         {"the allies", kAlliesPath, kDefaultAllies,
          []
          {
              allyFile allies;
-             allies.loadAllyFile();
              allies.equippedAlly = 3;
              return allies.saveAllyFile();
          },
-         "3\n0\n"},
-        {"the settings", "data/gameFiles/config.conf", "1.0.1\n0\n640\n480\n100\n100\n",
+         "3\n0\n", ""},
+        {"the settings", kConfigPath, "1.0.1\n0\n640\n480\n100\n100\n",
          []
          {
              configFile config;
              config.width = 1024;
              return config.saveConfigFile();
          },
-         "1.0.1\n0\n1024\n"},
+         "1.0.1\n0\n1024\n", "Unable to open config file\n"},
         {"a pad", "data/gamepad/mine.gpad", "1.0\nold\n",
          []
          {
@@ -720,43 +735,117 @@ TEST(SaveFiles, ASaveUnderALinkLandsWhereTheLinkLeads)
              pad.name = "mine";
              return pad.saveGamePad();
          },
-         "1.0\nmine\n"},
+         "1.0\nmine\n", ""},
     };
+    return kinds;
+}
+
+// What stands where a save lands before it is made.
+enum class Node
+{
+    Nothing,
+    OldSave,
+    Fifo,
+    Device,
+    Folder,
+};
+
+// Makes `node` at `path`; false when the system refuses (a device, where
+// the test may not make one).
+bool makeNode(Node node, const std::string& path, const std::string& oldText)
+{
+    switch (node)
+    {
+    case Node::Nothing:
+        return true;
+    case Node::OldSave:
+        writeFile(path, oldText);
+        return true;
+    case Node::Fifo:
+        return mkfifo(path.c_str(), 0644) == 0;
+    case Node::Device:
+        // The system's own null device, made anew in the test's folder.
+        return mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 3)) == 0;
+    case Node::Folder:
+        // With a file of the player's whose name a save with no name of its own would take for its
+        // temporary.
+        writeFile(path + "/.tmp", "the player's\n");
+        return true;
+    }
+    return false;
+}
+
+// Every save (the story, the allies, the settings, a pad's mapping) whose
+// name is a link, as a player who keeps a save on another disk leaves it, is
+// saved where the link leads: the link stays and the file it leads to holds
+// the new save, written whole beside it. A link to a missing file in a folder
+// that is there makes the file there, and a link in another folder is read
+// from that folder. A save lands only on a regular file: one whose name, or
+// the end of its links, is a fifo, a device or a folder (a link ending in a
+// slash names a folder) fails, as does one leading into a missing folder or
+// round a loop: the save says in one line which and why, and nothing is
+// written, replaced or removed anywhere. No temporary is left on either side.
+TEST(SaveFiles, ASaveUnderALinkLandsWhereTheLinkLeads)
+{
     struct Case
     {
         const char* name;
-        std::vector<std::pair<std::string, std::string>> links; // name (after the save's path), text
-        std::string leadsTo;                                    // where the save lands, "" when it fails
-        bool oldThere;                                          // whether that file is there before
-        const char* says;                                       // why it fails
+        std::vector<std::pair<std::string, std::string>> links; // where, text
+        std::string landsAt; // where the links end
+        Node there;          // what stands there before the save
+        const char* says;    // why the save fails; null when it is made
     };
-    // "@" stands for the save's own name, "$" for its folder, and a link of "/" alone for the whole path of
-    // the file elsewhere. The save folders are two below the scratch folder, so "../../" leads back to it.
+    // "@" stands for the save's own name and "$" for its folder, and a link of "/" alone for the whole
+    // path of the file elsewhere. The save folders are two below the scratch folder, so "../../" leads
+    // back to it.
     const Case cases[] = {
-        {"a link to a file in another folder", {{"", "../../elsewhere/@"}}, "elsewhere/@", true, nullptr},
-        {"a chain of links to a file in another folder",
-         {{"", "@.hop"}, {".hop", "../../elsewhere/@"}},
-         "elsewhere/@",
-         true,
+        {"a link to a file in another folder", {{"$/@", "../../elsewhere/@"}}, "elsewhere/@", Node::OldSave,
          nullptr},
-        {"a link by its whole path", {{"", "/"}}, "elsewhere/@", true, nullptr},
-        {"a link to a missing file in a folder that is there",
-         {{"", "../../elsewhere/@"}},
+        {"a chain of links to a file in another folder",
+         {{"$/@", "@.hop"}, {"$/@.hop", "../../elsewhere/@"}},
          "elsewhere/@",
-         false,
+         Node::OldSave,
+         nullptr},
+        {"a chain through two folders, each link read from its own",
+         {{"$/@", "../../d1/l1"}, {"d1/l1", "../d2/@"}},
+         "d2/@",
+         Node::OldSave,
+         nullptr},
+        {"a link by its whole path", {{"$/@", "/"}}, "elsewhere/@", Node::OldSave, nullptr},
+        {"a link to a missing file in a folder that is there",
+         {{"$/@", "../../elsewhere/@"}},
+         "elsewhere/@",
+         Node::Nothing,
          nullptr},
         {"a link into a missing folder",
-         {{"", "../../gone/@"}},
-         "",
-         false,
+         {{"$/@", "../../gone/@"}},
+         "gone/@",
+         Node::Nothing,
          "cannot write in $/../../gone: No such file or directory"},
         {"a loop of links",
-         {{"", "@.loop"}, {".loop", "@"}},
-         "",
-         false,
+         {{"$/@", "@.loop"}, {"$/@.loop", "@"}},
+         "$/@",
+         Node::Nothing,
          "cannot follow the links from $/@: Too many levels of symbolic links"},
+        {"a link to a fifo",
+         {{"$/@", "../../elsewhere/@"}},
+         "elsewhere/@",
+         Node::Fifo,
+         "cannot replace $/../../elsewhere/@: it is a fifo, not a regular file"},
+        {"a link to a device",
+         {{"$/@", "../../elsewhere/@"}},
+         "elsewhere/@",
+         Node::Device,
+         "cannot replace $/../../elsewhere/@: it is a device, not a regular file"},
+        {"a fifo under the save's own name", {}, "$/@", Node::Fifo,
+         "cannot replace $/@: it is a fifo, not a regular file"},
+        {"a link ending in a slash",
+         {{"$/@", "../../elsewhere/dir/"}},
+         "elsewhere/dir",
+         Node::Folder,
+         "cannot replace $/../../elsewhere/dir/: it is a folder, not a regular file"},
     };
-    for (const Kind& kind : kinds)
+    for (const SaveKind& kind : saveKinds())
         for (const Case& c : cases)
         {
             SCOPED_TRACE(std::string(kind.name) + ": " + c.name);
@@ -772,39 +861,145 @@ TEST(SaveFiles, ASaveUnderALinkLandsWhereTheLinkLeads)
                     text.replace(at, 1, folder);
                 return text == "/" ? dir.path() + "/elsewhere/" + base : text;
             };
-            makeDirs(folder);
-            makeDirs("elsewhere");
-            const std::string target = fill(c.leadsTo);
-            if (c.oldThere)
-                writeFile(target, kind.oldText);
-            for (const auto& [suffix, text] : c.links)
-                ASSERT_EQ(symlink(fill(text).c_str(), (path + suffix).c_str()), 0);
-
-            bool saved = target.empty();
-            const std::string said = consoleOutput([&] { saved = kind.save(); });
-            EXPECT_EQ(saved, !target.empty()) << said;
-            for (const auto& [suffix, text] : c.links)
+            for (const char* made : {folder.c_str(), "elsewhere", "d1", "d2"})
+                makeDirs(made);
+            const std::string landsAt = fill(c.landsAt);
+            if (!makeNode(c.there, landsAt, kind.oldText))
             {
-                EXPECT_EQ(linkText(path + suffix), fill(text)) << "the link stays as it was";
+                std::printf("Row skipped: the system refuses to make %s here (%s)\n", landsAt.c_str(),
+                            std::strerror(errno));
+                continue;
             }
-            if (!target.empty())
+            for (const auto& [where, text] : c.links)
+                ASSERT_EQ(symlink(fill(text).c_str(), fill(where).c_str()), 0);
+            const auto before = treeOf(".");
+
+            bool saved = c.says != nullptr;
+            const std::string said = consoleOutput([&] { saved = kind.save(); });
+            EXPECT_EQ(saved, c.says == nullptr) << said;
+            auto after = treeOf(".");
+            if (c.says == nullptr)
             {
-                EXPECT_TRUE(regularFile(target));
-                EXPECT_EQ(readFile(target).rfind(kind.newStart, 0), 0u) << readFile(target);
-                EXPECT_EQ(temporariesOf(target), std::vector<std::string>());
+                EXPECT_EQ(said, "");
+                const std::string written = after["./" + landsAt];
+                EXPECT_EQ(written.rfind("file: " + kind.newStart, 0), 0u) << written;
+                after.erase("./" + landsAt);
+                auto expected = before;
+                expected.erase("./" + landsAt);
+                EXPECT_EQ(after, expected) << "only the file the links lead to is written";
             }
             else
             {
-                EXPECT_TRUE(contains(said, "Unable to save " + path + ": " + fill(c.says) + "\n")) << said;
-                EXPECT_FALSE(isDirectory("gone"));
-                EXPECT_EQ(namesIn("elsewhere"), std::vector<std::string>());
+                EXPECT_EQ(said, "Unable to save " + path + ": " + fill(c.says) + "\n" + kind.alsoSays);
+                EXPECT_EQ(after, before) << "nothing is written, replaced or removed";
             }
-            EXPECT_EQ(temporariesOf(path), std::vector<std::string>());
-            std::vector<std::string> linkNames;
-            for (const auto& link : c.links)
-                linkNames.push_back(base + link.first);
-            std::sort(linkNames.begin(), linkNames.end());
-            EXPECT_EQ(namesIn(folder), linkNames) << "nothing else is written beside the links";
+        }
+}
+
+// Two of the game's save names a player's links lead to one file (there or
+// not yet): whichever saved last would lose the other's save, so each save
+// of either is refused, says which other save lands there too, and nothing
+// is written.
+TEST(SaveFiles, TwoSavesLinkedToOneFileAreEachRefused)
+{
+    const std::vector<SaveKind>& kinds = saveKinds();
+    const std::pair<std::size_t, std::size_t> pairs[] = {{0, 1}, {0, 2}, {1, 3}};
+    for (const auto& [first, second] : pairs)
+        for (const bool fileThere : {true, false})
+            for (const bool firstSaves : {true, false})
+            {
+                const SaveKind& saving = kinds[firstSaves ? first : second];
+                const SaveKind& other = kinds[firstSaves ? second : first];
+                SCOPED_TRACE(std::string(saving.name) + " saved, linked to one file with " + other.name +
+                             (fileThere ? "" : ", not there yet"));
+                ScratchDir dir;
+                makeDirs("elsewhere");
+                if (fileThere)
+                    writeFile("elsewhere/shared.conf", saving.oldText);
+                for (const SaveKind* kind : {&saving, &other})
+                {
+                    const std::string path = kind->path;
+                    makeDirs(path.substr(0, path.find_last_of('/')));
+                    ASSERT_EQ(symlink("../../elsewhere/shared.conf", kind->path), 0);
+                }
+                const auto before = treeOf(".");
+                bool saved = true;
+                const std::string said = consoleOutput([&] { saved = saving.save(); });
+                EXPECT_FALSE(saved);
+                const std::string path = saving.path;
+                EXPECT_EQ(said, "Unable to save " + path + ": cannot " + (fileThere ? "replace " : "make ") +
+                                    path.substr(0, path.find_last_of('/')) + "/../../elsewhere/shared.conf: " +
+                                    other.path + " is saved there too\n" + saving.alsoSays);
+                EXPECT_EQ(treeOf("."), before) << "nothing is written";
+            }
+}
+
+// A load never waits: a save (the story, the allies, the settings, a pad's
+// mapping) that is a fifo, or a link to one, is refused at once as a file
+// that cannot be read, said, and left as it is. Each load runs in a child
+// process, so one that waits is stopped and fails its row.
+TEST(SaveFiles, ALoadOfAFifoReturnsAtOnceAndLeavesIt)
+{
+    struct Load
+    {
+        const char* name;
+        const char* path;
+        std::function<void()> load;
+        std::string says;
+    };
+    const Load loads[] = {
+        {"the story", kStoryPath,
+         []
+         {
+             storyFile story;
+             story.loadStoryFile();
+             std::printf(story.unreadable() ? "refused\n" : "read\n");
+         },
+         "Unable to read " + std::string(kStoryPath) + "; it is left as it is\nrefused\n"},
+        {"the allies", kAlliesPath,
+         []
+         {
+             allyFile allies;
+             allies.loadAllyFile();
+             std::printf(allies.unreadable() ? "refused\n" : "read\n");
+         },
+         "Unable to read " + std::string(kAlliesPath) + "; it is left as it is\nrefused\n"},
+        {"the settings", kConfigPath, []
+         {
+             configFile config;
+             config.loadConfigFile();
+         },
+         "Unable to open config file\nUnable to read " + std::string(kConfigPath) + "; it is left as it is\n"},
+        {"a pad", kPad1Path, []
+         {
+             gamePad pad;
+             pad.loadGamePad(kPad1Path);
+         },
+         "Unable to open file\n"},
+    };
+    for (const Load& load : loads)
+        for (const bool throughALink : {false, true})
+        {
+            SCOPED_TRACE(std::string(load.name) + (throughALink ? ", a link to a fifo" : ", a fifo"));
+            ScratchDir dir;
+            const std::string path = load.path;
+            makeDirs(path.substr(0, path.find_last_of('/')));
+            makeDirs("elsewhere");
+            if (throughALink)
+            {
+                ASSERT_EQ(mkfifo("elsewhere/fifo", 0644), 0) << std::strerror(errno);
+                ASSERT_EQ(symlink("../../elsewhere/fifo", path.c_str()), 0);
+            }
+            else
+            {
+                ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << std::strerror(errno);
+            }
+            const auto before = treeOf(".");
+            bool returned = false;
+            const std::string said = consoleOutputInChild(load.load, returned);
+            EXPECT_TRUE(returned) << "the load waited on the fifo";
+            EXPECT_EQ(said, load.says);
+            EXPECT_EQ(treeOf("."), before) << "the fifo and everything else are left as they were";
         }
 }
 

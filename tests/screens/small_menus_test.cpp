@@ -350,6 +350,33 @@ TEST_F(MenuTest, AResetIsWholeOrNothingAndSaysWhatWasErased)
     }
 }
 
+// The two saves linked by the player to one file: a reset would leave it
+// holding one fresh save, read as the other save too, so it erases nothing
+// and says so on the card.
+TEST_F(MenuTest, AResetOverTwoSavesLinkedToOneFileErasesNothing)
+{
+    writeFile("elsewhere/shared.conf", "5\n");
+    for (const char* path : {kStoryPath, kAlliesPath})
+    {
+        std::remove(path);
+        ASSERT_EQ(symlink("../../elsewhere/shared.conf", path), 0);
+    }
+    const auto before = treeOf(".");
+    resetDataScreen reset;
+    reset.init(screen);
+    push({Input::Down, Input::Confirm});
+    const std::string said = consoleOutput([&] { reset.update(); });
+    EXPECT_FALSE(reset.done);
+    EXPECT_TRUE(contains(said, "is saved there too")) << said;
+    EXPECT_EQ(treeOf("."), before) << "nothing is written";
+    TextRecorder texts;
+    SDL_FillRect(screen, nullptr, 0);
+    reset.draw();
+    const noticePlace place = resetDataScreen::kNotice;
+    EXPECT_TRUE(texts.drew(resetDataScreen::kNothingReset[0], place.x, place.y));
+    EXPECT_TRUE(texts.drew(resetDataScreen::kNothingReset[1], place.x, place.y + 30));
+}
+
 // The hint ends on Escape and the three action keys, always with the confirm
 // sound; a joystick button ends it, heard only when it is one of GPad1's.
 struct HintCase

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace testing_support
@@ -192,6 +194,86 @@ std::vector<std::string> namesIn(const std::string& dir)
                                [](const std::string& name) { return name == "." || name == ".."; }),
                 names.end());
     return names;
+}
+
+std::map<std::string, std::string> treeOf(const std::string& dir)
+{
+    std::map<std::string, std::string> tree;
+    for (const std::string& name : namesIn(dir))
+    {
+        const std::string path = dir + "/" + name;
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0)
+            continue;
+        std::string& what = tree[path];
+        if (S_ISREG(st.st_mode))
+        {
+            what = "file: " + readFile(path);
+        }
+        else if (S_ISLNK(st.st_mode))
+        {
+            char text[4096] = {};
+            what = "link: " + std::string(text, std::max<ssize_t>(0, readlink(path.c_str(), text, sizeof text)));
+        }
+        else if (S_ISDIR(st.st_mode))
+        {
+            what = "folder";
+            tree.merge(treeOf(path));
+        }
+        else
+        {
+            what = S_ISFIFO(st.st_mode) ? "fifo" : S_ISSOCK(st.st_mode) ? "socket" : "device";
+        }
+    }
+    return tree;
+}
+
+std::string consoleOutputInChild(const std::function<void()>& run, bool& returned)
+{
+    returned = false;
+    int out[2];
+    if (pipe(out) != 0)
+    {
+        ADD_FAILURE() << "no pipe: " << std::strerror(errno);
+        return "";
+    }
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0)
+    {
+        ADD_FAILURE() << "no child: " << std::strerror(errno);
+        close(out[0]);
+        close(out[1]);
+        return "";
+    }
+    if (child == 0)
+    {
+        close(out[0]);
+        dup2(out[1], STDOUT_FILENO);
+        close(out[1]);
+        // A call still waiting then is stopped by the alarm's own signal.
+        alarm(10);
+        run();
+        std::fflush(stdout);
+        _exit(0);
+    }
+    close(out[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;)
+    {
+        if (n > 0)
+            said.append(buffer, static_cast<std::size_t>(n));
+        else if (errno != EINTR)
+            break;
+    }
+    close(out[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+    returned = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return said;
 }
 
 bool contains(const std::string& text, const std::string& part)

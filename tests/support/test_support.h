@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,16 @@ std::vector<std::string> temporariesIn(const std::string& dir);
 std::vector<std::string> filesEndingIn(const std::string& dir, const std::string& suffix);
 // Every name in `dir` but "." and "..", sorted.
 std::vector<std::string> namesIn(const std::string& dir);
+
+// Every name under `dir` (as "dir/name/..."), through its folders but never
+// through a link, with what stands there: "file: <bytes>", "link: <text>",
+// "folder", "fifo", "device" or "socket". Only regular files are opened.
+std::map<std::string, std::string> treeOf(const std::string& dir);
+
+// What `run` prints on the console, run in a child process of its own so a
+// call that waits for good cannot hold the test up: `returned` is false when
+// the child did not end by itself (it is stopped after ten seconds).
+std::string consoleOutputInChild(const std::function<void()>& run, bool& returned);
 
 // Writes an 8-bit BMP of `w` x `h`, every pixel palette index `index`, with
 // palette entry `index` set to (r, g, b) and the rest grey.
