@@ -4,6 +4,7 @@
 #include "engine/platform.h"
 #include "engine/text_file.h"
 
+#include <cstdio>
 #include <iostream>
 
 configFile::configFile()
@@ -22,7 +23,7 @@ void configFile::loadConfigFile()
         // are and nothing is written over it.
         if (!nothingAt(kConfigPath))
         {
-            std::cout << "Unable to read " << kConfigPath << "; it is left as it is" << std::endl;
+            std::printf("Unable to read %s; it is left as it is\n", kConfigPath);
             return;
         }
         std::cout << "File may not exist, create a new blank one" << std::endl;

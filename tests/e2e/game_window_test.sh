@@ -452,6 +452,30 @@ case_no_audio_device()
     expect_settings "${default_settings[@]}"
 }
 
+# The settings file a link to a fifo, as a player who sends the file elsewhere
+# may leave it: the game starts at once at the default size, says it cannot
+# read the settings, ends normally, and leaves the link and the fifo as they
+# were.
+case_settings_fifo()
+{
+    mkdir -p "$work/elsewhere"
+    mkfifo "$work/elsewhere/config.conf" || fail "cannot make a fifo"
+    ln -s ../../../elsewhere/config.conf "$work/game/data/gameFiles/config.conf" || fail "cannot make the link"
+    start_game
+    wait_for_window
+    expect_window_size 640x480
+    wait_for_menu
+    close_like_the_window_manager
+    expect_exit_code 0
+    grep -qxF "Unable to read data/gameFiles/config.conf; it is left as it is" "$log" ||
+        fail "the game never said it could not read its settings"
+    [ "$(readlink "$work/game/data/gameFiles/config.conf")" = ../../../elsewhere/config.conf ] ||
+        fail "the settings link was not left as it was"
+    [ -p "$work/elsewhere/config.conf" ] || fail "the fifo was replaced"
+    [ "$(ls -A "$work/elsewhere")" = config.conf ] || fail "the game wrote beside the fifo: $(ls -A "$work/elsewhere")"
+    say "the game started past its settings fifo and left it"
+}
+
 # A player's visit to the options: the window goes to 800x600 at once, the
 # music is turned up and saved, player 1's pause key becomes P; back at the
 # main menu Escape ends the game, and the next start opens at 800x600.
@@ -650,6 +674,7 @@ alt-f4) run=case_alt_f4 ;;
 window-800x600) run=case_window_800x600 ;;
 escape-on-menu) run=case_escape_on_menu ;;
 no-audio-device) run=case_no_audio_device ;;
+settings-fifo) run=case_settings_fifo ;;
 options) run=case_options ;;
 story-chapter) run=case_story_chapter ;;
 story-shop) run=case_story_shop ;;

@@ -301,7 +301,9 @@ TEST(SafeSave, ASaveKeepsTheFilesPermissions)
     for (const mode_t mode : {0600, 0640, 0604})
         for (const bool throughALink : {false, true})
         {
-            SCOPED_TRACE(std::to_string(mode) + (throughALink ? " through a link" : ""));
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(mode));
+            SCOPED_TRACE(std::string(octal) + (throughALink ? " through a link" : ""));
             ScratchDir dir;
             writeFile("elsewhere/save.txt", "old\n");
             ASSERT_EQ(chmod("elsewhere/save.txt", mode), 0);
