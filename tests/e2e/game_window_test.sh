@@ -452,6 +452,11 @@ case_no_audio_device()
     expect_settings "${default_settings[@]}"
 }
 
+window_shown_or_waiting_on_a_fifo()
+{
+    window_shown_or_game_gone || [ "$(cat "/proc/$game_pid/wchan" 2>/dev/null)" = wait_for_partner ]
+}
+
 # The settings file a link to a fifo, as a player who sends the file elsewhere
 # may leave it: the game starts at once at the default size, says it cannot
 # read the settings, ends normally, and leaves the link and the fifo as they
@@ -462,6 +467,11 @@ case_settings_fifo()
     mkfifo "$work/elsewhere/config.conf" || fail "cannot make a fifo"
     ln -s ../../../elsewhere/config.conf "$work/game/data/gameFiles/config.conf" || fail "cannot make the link"
     start_game
+    # A game held in a fifo's open takes no processor time, so no wait of ours
+    # would pass: the kernel's name for where it sleeps tells it at once.
+    poll "$window_timeout" window_shown_or_waiting_on_a_fifo
+    [ "$(cat "/proc/$game_pid/wchan" 2>/dev/null)" != wait_for_partner ] ||
+        fail "the game waits for a writer on its settings fifo"
     wait_for_window
     expect_window_size 640x480
     wait_for_menu
