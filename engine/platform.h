@@ -97,7 +97,9 @@ inline bool renameOnDisk(SaveLanding landing)
 // folder's own entry, whoever made the folder. A save whose name is a link
 // is written where the link leads (the temporary beside that file, that
 // file's folder synced) and the link stays; one leading into a missing
-// folder or round a loop fails, the old file kept.
+// folder or round a loop fails, the old file kept. A save replaces only a
+// regular file, keeping its permissions, and never the file another of the
+// game's save names leads to: anything else fails before a thing is touched.
 class StagedFile
 {
 public:
