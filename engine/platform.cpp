@@ -29,10 +29,7 @@ bool isDirectory(const std::string& path)
 namespace
 {
 ReadRefusal g_readRefusal;
-} // namespace
 
-namespace
-{
 // The errno a file that is not a regular one is refused with.
 int notRegularError(mode_t mode)
 {
