@@ -42,6 +42,19 @@ namespace
 // sounds. Keyed by the file's real path.
 std::map<std::string, Mix_Chunk*> decoded;
 
+// A stream over the file at `path` that closes it when closed, or null when
+// the file cannot be read.
+SDL_RWops* fileStream(const std::string& path)
+{
+    std::FILE* file = openForReading(path);
+    if (!file)
+        return nullptr;
+    SDL_RWops* stream = SDL_RWFromFP(file, 1);
+    if (!stream)
+        std::fclose(file);
+    return stream;
+}
+
 Mix_Chunk* loadChunk(const std::string& dir, const std::string& name)
 {
     if (!g_audioOpen)
@@ -55,15 +68,9 @@ Mix_Chunk* loadChunk(const std::string& dir, const std::string& name)
     auto found = decoded.find(key);
     if (found != decoded.end())
         return found->second;
-    std::FILE* file = openForReading(path);
-    if (!file)
-        return nullptr;
-    SDL_RWops* stream = SDL_RWFromFP(file, 1);
+    SDL_RWops* stream = fileStream(path);
     if (!stream)
-    {
-        std::fclose(file);
         return nullptr;
-    }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
     if (chunk)
         decoded[key] = chunk;
@@ -215,14 +222,15 @@ void musicPlayer::setupMusic(const char* path)
     if (fileExtension(path) == "ogg")
     {
         // Streamed from the file while it plays, through a stream of ours.
-        std::FILE* file = openForReading(path);
-        if (!file)
+        rw = fileStream(path);
+        if (!rw)
         {
             std::printf("Unable to read music %s\n", path);
         }
-        else if (!g_audioOpen || !(rw = SDL_RWFromFP(file, 1)))
+        else if (!g_audioOpen)
         {
-            std::fclose(file);
+            SDL_RWclose(rw);
+            rw = nullptr;
         }
         else
         {

@@ -678,6 +678,12 @@ bool StagedFile::fail(const std::string& failedPath, const char* doing, const st
     return false;
 }
 
+bool StagedFile::failNotRegular(mode_t mode)
+{
+    errno = notRegularError(mode);
+    return fail(landsAt, "replace", notARegularFile(mode));
+}
+
 bool StagedFile::write(const std::string& path, const std::string& contents)
 {
     drop();
@@ -692,10 +698,7 @@ bool StagedFile::write(const std::string& path, const std::string& contents)
     struct stat old;
     const bool replacing = lstat(landsAt.c_str(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode))
-    {
-        errno = notRegularError(old.st_mode);
-        return fail(landsAt, "replace", notARegularFile(old.st_mode));
-    }
+        return failNotRegular(old.st_mode);
     const std::string other = anotherSaveLandingAt(path, landsAt);
     if (!other.empty())
     {
@@ -736,8 +739,7 @@ SaveLanding StagedFile::commit()
     if (lstat(landsAt.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
     {
         drop();
-        errno = notRegularError(st.st_mode);
-        fail(landsAt, "replace", notARegularFile(st.st_mode));
+        failNotRegular(st.st_mode);
         return SaveLanding::NotInPlace;
     }
     if (calls().rename(temp, landsAt) != 0)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // Hides the process's console window where the system gives it one. Desktop
@@ -126,6 +127,8 @@ private:
     void drop();
     // Says the failure (`why`, or errno's own words) and keeps errno.
     bool fail(const std::string& failedPath, const char* doing, const std::string& why = "");
+    // Says that what stands where the save lands (of `mode`) is no regular file.
+    bool failNotRegular(mode_t mode);
 
     std::string target;
     std::string landsAt; // `target`, or the file a link under its name leads to
