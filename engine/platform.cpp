@@ -28,6 +28,14 @@ bool isDirectory(const std::string& path)
 
 namespace
 {
+SaveCalls g_systemCalls;
+SaveCalls* g_saveCalls = &g_systemCalls;
+
+SaveCalls& calls()
+{
+    return *g_saveCalls;
+}
+
 ReadRefusal g_readRefusal;
 
 // The errno a file that is not a regular one is refused with.
@@ -56,7 +64,24 @@ std::FILE* openForReading(const std::string& path)
         errno = notRegularError(st.st_mode);
         return nullptr;
     }
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // A regular file another program holds a lease on answers at once that
+    // the open would wait: it is waited for as a plain open waits, until the
+    // holder lets go (at most the system's lease-break time). Only a name that
+    // is still a regular file is opened so.
+    if (fd < 0 && errno == EWOULDBLOCK)
+    {
+        if (stat(path.c_str(), &st) != 0)
+            return nullptr;
+        if (!S_ISREG(st.st_mode))
+        {
+            errno = notRegularError(st.st_mode);
+            return nullptr;
+        }
+        while ((fd = open(path.c_str(), O_RDONLY | O_CLOEXEC)) < 0 && errno == EINTR)
+        {
+        }
+    }
     if (fd < 0)
         return nullptr;
     int error = 0;
@@ -156,7 +181,7 @@ std::string resolvePathNoCase(const std::string& dir, const std::string& name)
 {
     const std::string exact = joinPath(dir, name);
     struct stat st;
-    if (stat(exact.c_str(), &st) == 0)
+    if (calls().stat(exact, &st) == 0)
         return exact;
     DIR* d = opendir(dir.empty() ? "." : dir.c_str());
     if (!d)
@@ -240,16 +265,23 @@ int SaveCalls::makeFolder(const std::string& path)
     return mkdir(path.c_str(), 0755);
 }
 
-namespace
+int SaveCalls::stat(const std::string& path, struct stat* st)
 {
-SaveCalls g_systemCalls;
-SaveCalls* g_saveCalls = &g_systemCalls;
-
-SaveCalls& calls()
-{
-    return *g_saveCalls;
+    return ::stat(path.c_str(), st);
 }
 
+int SaveCalls::lstat(const std::string& path, struct stat* st)
+{
+    return ::lstat(path.c_str(), st);
+}
+
+int SaveCalls::access(const std::string& path, int mode)
+{
+    return ::access(path.c_str(), mode);
+}
+
+namespace
+{
 // The folder a path lies in ("." for a bare name) and the name within it.
 std::string folderOf(const std::string& path)
 {
@@ -410,7 +442,7 @@ bool followLinks(const std::string& path, std::string& landsAt, CreateFailure& f
     for (int hops = 0;; ++hops)
     {
         struct stat st;
-        if (lstat(landsAt.c_str(), &st) != 0)
+        if (calls().lstat(landsAt, &st) != 0)
         {
             // Nothing under the save's own name: it is written as ever.
             if (hops == 0)
@@ -470,11 +502,11 @@ Landing landingOf(const std::string& landsAt)
 {
     Landing landing;
     struct stat st;
-    if (lstat(landsAt.c_str(), &st) == 0)
+    if (calls().lstat(landsAt, &st) == 0)
     {
         landing.there = true;
     }
-    else if (errno != ENOENT || stat(folderOf(landsAt).c_str(), &st) != 0)
+    else if (errno != ENOENT || calls().stat(folderOf(landsAt), &st) != 0)
     {
         return landing;
     }
@@ -488,15 +520,58 @@ Landing landingOf(const std::string& landsAt)
     return landing;
 }
 
+// The folder's own spelling of the entry `path` names: `path` itself when
+// the folder lists that very name or nothing stands under it, otherwise the
+// name the folder lists that the file system took it for, as one that
+// ignores case finds "defualt.GPad" under "defualt.gpad". Only a name alike
+// but for case counts, so another name on the same file (a hard link) is
+// never taken for it.
+std::string listedSpelling(const std::string& path)
+{
+    struct stat named;
+    if (calls().lstat(path, &named) != 0)
+        return path;
+    const std::string name = nameOf(path);
+    DIR* d = opendir(folderOf(path).c_str());
+    if (!d)
+        return path;
+    bool listed = false;
+    std::vector<std::string> alike;
+    while (dirent* entry = readdir(d))
+    {
+        if (name == entry->d_name)
+        {
+            listed = true;
+            break;
+        }
+        if (strcasecmp(name.c_str(), entry->d_name) == 0)
+            alike.push_back(entry->d_name);
+    }
+    closedir(d);
+    if (listed)
+        return path;
+    const std::string folderPart = path.substr(0, path.size() - name.size());
+    for (const std::string& spelling : alike)
+    {
+        struct stat st;
+        const std::string other = folderPart + spelling;
+        if (calls().lstat(other, &st) == 0 && st.st_dev == named.st_dev && st.st_ino == named.st_ino)
+            return other;
+    }
+    return path;
+}
+
 // Another of the game's save names whose save would land where `path`'s
 // does (`landsAt`), or "" when none: the player's links have put two saves
-// on one file, and whichever saved last would lose the other.
+// on one file, and whichever saved last would lose the other. A name that
+// is the save's own entry spelt otherwise is the save itself.
 std::string anotherSaveLandingAt(const std::string& path, const std::string& landsAt)
 {
     const Landing here = landingOf(landsAt);
+    const std::string own = listedSpelling(path);
     for (const std::string& other : gameSaveNames())
     {
-        if (other == path)
+        if (other == path || listedSpelling(other) == own)
             continue;
         std::string otherLandsAt;
         CreateFailure ignored;
@@ -524,7 +599,7 @@ FolderMade makeMissingFolder(const std::string& folder, CreateFailure& failed)
     // A name there that is no folder (a dangling link) leaves the create's
     // own ENOENT as the reason.
     struct stat st;
-    if (lstat(folder.c_str(), &st) == 0)
+    if (calls().lstat(folder, &st) == 0)
         return S_ISDIR(st.st_mode) ? FolderMade::Found : FolderMade::Failed;
     if (errno != ENOENT)
         return FolderMade::Failed;
@@ -678,13 +753,63 @@ bool StagedFile::fail(const std::string& failedPath, const char* doing, const st
     return false;
 }
 
-bool StagedFile::failNotRegular(mode_t mode)
+bool StagedFile::mayReplace(struct stat& old, bool& there)
 {
-    errno = notRegularError(mode);
-    return fail(landsAt, "replace", notARegularFile(mode));
+    there = calls().lstat(landsAt, &old) == 0;
+    if (!there)
+        return true;
+    if (!S_ISREG(old.st_mode))
+    {
+        errno = notRegularError(old.st_mode);
+        return fail(landsAt, "replace", notARegularFile(old.st_mode));
+    }
+    // Writing the file in place would need the player's leave to write it,
+    // and one the player may not read (a settings file whose load was
+    // refused) holds what a save over it would lose: the rename, which needs
+    // only the folder's leave, goes ahead only where both are given. A
+    // player who froze a save with chmod a-w keeps it so.
+    const bool mayRead = calls().access(landsAt, R_OK) == 0;
+    const int readError = errno;
+    const bool mayWrite = calls().access(landsAt, W_OK) == 0;
+    const int writeError = errno;
+    if (mayRead && mayWrite)
+        return true;
+    // Anything but a refusal of leave (a read-only disk) is said in the
+    // system's words.
+    if (!mayWrite && writeError != EACCES)
+    {
+        errno = writeError;
+        return fail(landsAt, "replace");
+    }
+    if (!mayRead && readError != EACCES)
+    {
+        errno = readError;
+        return fail(landsAt, "replace");
+    }
+    errno = EACCES;
+    return fail(landsAt, "replace",
+                !mayRead && !mayWrite ? "you may neither read nor write it"
+                : !mayWrite           ? "you may not write it"
+                                      : "you may not read it");
 }
 
-bool StagedFile::write(const std::string& path, const std::string& contents)
+namespace
+{
+// Gives the new file `fd` what the player set on the file it stands for
+// (`like`): its group and owner where the system lets the player set them,
+// and its permission bits, as writing that file in place would keep them.
+// A file system that holds none of these may refuse them; the save itself
+// matters more, so it goes on. The bits go last, as a change of group may
+// clear some of them.
+void takeOwnershipOf(int fd, const struct stat& like)
+{
+    static_cast<void>(fchown(fd, static_cast<uid_t>(-1), like.st_gid));
+    static_cast<void>(fchown(fd, like.st_uid, static_cast<gid_t>(-1)));
+    static_cast<void>(fchmod(fd, like.st_mode & 0777));
+}
+} // namespace
+
+bool StagedFile::write(const std::string& path, const std::string& contents, const std::string& copyOf)
 {
     drop();
     target = path;
@@ -694,11 +819,12 @@ bool StagedFile::write(const std::string& path, const std::string& contents)
     if (!followLinks(path, landsAt, failed))
         return fail(failed.path, failed.doing, failed.why);
     // Nothing is touched before the save is known to be the writer's to make:
-    // it replaces only a regular file, never one another save lands on.
+    // it replaces only a regular file the player may write in place, never
+    // one another save lands on.
     struct stat old;
-    const bool replacing = lstat(landsAt.c_str(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode))
-        return failNotRegular(old.st_mode);
+    bool replacing = false;
+    if (!mayReplace(old, replacing))
+        return false;
     const std::string other = anotherSaveLandingAt(path, landsAt);
     if (!other.empty())
     {
@@ -710,11 +836,12 @@ bool StagedFile::write(const std::string& path, const std::string& contents)
     fd = createTemporary(landsAt, ownFolder, temp, failed);
     if (fd < 0)
         return fail(failed.path, failed.doing);
-    // The save keeps the permissions the player gave the file, as writing it
-    // in place would. A file system that holds no permissions may refuse
-    // them; the save itself matters more, so it goes on.
+    // The save keeps what the player set on the file it replaces; a copy
+    // takes what is set on the file it copies.
     if (replacing)
-        static_cast<void>(fchmod(fd, old.st_mode & 0777));
+        takeOwnershipOf(fd, old);
+    else if (!copyOf.empty() && calls().stat(copyOf, &old) == 0)
+        takeOwnershipOf(fd, old);
     if (!writeAll(fd, contents.data(), contents.size()) || !syncDescriptor(fd))
     {
         const int error = errno;
@@ -733,13 +860,14 @@ SaveLanding StagedFile::commit()
         fail(target, "put in place");
         return SaveLanding::NotInPlace;
     }
-    // Something other than a regular file put where the save lands since it
-    // was written is no more the save's to replace than it was then.
+    // What was put where the save lands since it was written (a fifo, a
+    // file the player may not write) is no more the save's to replace than
+    // it would have been then.
     struct stat st;
-    if (lstat(landsAt.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    bool there = false;
+    if (!mayReplace(st, there))
     {
         drop();
-        failNotRegular(st.st_mode);
         return SaveLanding::NotInPlace;
     }
     if (calls().rename(temp, landsAt) != 0)

@@ -8,6 +8,8 @@
 #include <sys/types.h>
 #include <vector>
 
+struct stat;
+
 // Hides the process's console window where the system gives it one. Desktop
 // Linux starts the game without a console window of its own, so this does
 // nothing there.
@@ -28,8 +30,10 @@ long long fileSizeOf(const std::string& path);
 
 // Opens a file for reading ("rb"), or null with errno set. The game's text
 // data, pictures, sounds and saves are read through here. Only a regular
-// file opens, and at once: a folder (EISDIR), a fifo or a device (EINVAL)
-// under the name is refused without waiting for anything.
+// file opens: a folder (EISDIR), a fifo or a device (EINVAL) under the name
+// is refused without waiting for anything. A regular file another program
+// holds a lease on (a file server sharing the folder) is waited for as any
+// open waits, until the holder lets go.
 std::FILE* openForReading(const std::string& path);
 
 // Makes openForReading refuse every path `refused` answers true for, as for a
@@ -44,8 +48,10 @@ bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes);
 
 // Finds `name` inside `dir` comparing names without regard to case, the way
 // the game's data was laid out on case-insensitive disks. Returns the path of
-// the file as it exists ("dir/realName"), an exact match first; when nothing
-// matches returns "dir/name".
+// the file as it exists ("dir/realName"), an exact match first (a name the
+// file system itself finds, as one that ignores case does); when nothing
+// matches returns "dir/name". Its lookup is a `SaveCalls::stat`, as a pad's
+// save names its file by it.
 std::string resolvePathNoCase(const std::string& dir, const std::string& name);
 
 // Resolves a whole relative path ("data/gamepad/defualt.GPad") one component
@@ -98,9 +104,15 @@ inline bool renameOnDisk(SaveLanding landing)
 // folder's own entry, whoever made the folder. A save whose name is a link
 // is written where the link leads (the temporary beside that file, that
 // file's folder synced) and the link stays; one leading into a missing
-// folder or round a loop fails, the old file kept. A save replaces only a
-// regular file, keeping its permissions, and never the file another of the
-// game's save names leads to: anything else fails before a thing is touched.
+// folder or round a loop fails, the old file kept. A save replaces a file
+// only where writing it in place would be allowed: a regular file the player
+// may both read and write (as the system answers: root and a file system
+// without permissions may always), never the file another of the game's save
+// names leads to (one entry is one save, whatever case its name is spelt in
+// on a folder that ignores case). Anything else fails before a thing is
+// touched. The new file keeps the permission bits and, where the system lets
+// the player set it, the group of the file it replaces. A save replaces only
+// its own name: another hard link to the old file keeps the old bytes.
 class StagedFile
 {
 public:
@@ -113,8 +125,10 @@ public:
 
     // Writes `contents` to the temporary and syncs it, checking every call.
     // False when anything fails: the console names `path`, the file that
-    // failed and why, and the temporary is removed.
-    bool write(const std::string& path, const std::string& contents);
+    // failed and why, and the temporary is removed. A new file made as a
+    // copy of another (`copyOf`, a damaged save kept beside it) gets that
+    // file's permission bits and group, so a private save's copy is private.
+    bool write(const std::string& path, const std::string& contents, const std::string& copyOf = "");
     // Renames the written temporary over the file and syncs its folder and
     // the folder above, and tells how far that went; a failure is said
     // likewise (one in place adds that the disk may yet lose it).
@@ -127,8 +141,10 @@ private:
     void drop();
     // Says the failure (`why`, or errno's own words) and keeps errno.
     bool fail(const std::string& failedPath, const char* doing, const std::string& why = "");
-    // Says that what stands where the save lands (of `mode`) is no regular file.
-    bool failNotRegular(mode_t mode);
+    // Whether what stands where the save lands now is the save's to replace:
+    // nothing, or a regular file the player may read and write. Says why
+    // not when it is not; `old` is what stands there when `there`.
+    bool mayReplace(struct stat& old, bool& there);
 
     std::string target;
     std::string landsAt; // `target`, or the file a link under its name leads to
@@ -143,10 +159,12 @@ private:
 // printing the reason naming the file, when the old file stands.
 bool writeFileAtomically(const std::string& path, const std::string& contents);
 
-// Every call a save makes to the file system goes through here: the system's
-// own by default. A test puts its own in between to make each call itself and
-// see what reached the disk, or to fail one. Each answers as the system call
-// it stands for: -1 (or a short count) with errno set on failure.
+// Every call a save makes to the file system goes through here, and every
+// lookup of what stands under a save's name: the system's own by default. A
+// test puts its own in between to make each call itself and see what reached
+// the disk, to fail one, or to answer lookups as another file system would
+// (one that ignores case). Each answers as the system call it stands for: -1
+// (or a short count) with errno set on failure.
 class SaveCalls
 {
 public:
@@ -162,6 +180,13 @@ public:
     virtual int syncFolder(const std::string& folder);
     // mkdir(path, 0755).
     virtual int makeFolder(const std::string& path);
+    // stat(path, st): what stands under the name, links followed.
+    virtual int stat(const std::string& path, struct stat* st);
+    // lstat(path, st): what stands under the name itself.
+    virtual int lstat(const std::string& path, struct stat* st);
+    // access(path, mode): whether the player may read (R_OK) or write (W_OK)
+    // the file, links followed.
+    virtual int access(const std::string& path, int mode);
 };
 // Puts `calls` in between until it is set back to null (the system's own).
 void setSaveCalls(SaveCalls* calls);

@@ -193,7 +193,8 @@ bool stageDamagedCopy(const char* path, std::string (*readsAs)(TextFileReader&),
             return true;
         }
         StagedFile written;
-        if (!written.write(copy, std::string(bytes.begin(), bytes.end())))
+        // The copy is as private as the file it keeps.
+        if (!written.write(copy, std::string(bytes.begin(), bytes.end()), path))
         {
             std::printf("Not saving %s: it did not read cleanly (%s) and no copy of it could be kept as %s; "
                         "it is left as it is\n",

@@ -5,7 +5,12 @@
 #include "tests/support/test_support.h"
 
 #include <cstring>
+#include <dirent.h>
+#include <memory>
 #include <gtest/gtest.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -66,6 +71,133 @@ TEST(GamePad, SavedFileIsFoundWhenOnlyTheOtherCaseExists)
     gamePad back;
     back.loadGamePad(kPad2Path);
     EXPECT_EQ(back.keyUp, SDLK_w);
+}
+
+// Stands between the saves and the disk while it lives, answering every
+// lookup, create and rename in `folder` as a file system that ignores case
+// (FAT, exFAT, an ext4 casefold folder) does: a name the folder does not list
+// but lists alike but for case is that entry.
+class CaseBlindFolder : public SaveCalls
+{
+public:
+    explicit CaseBlindFolder(std::string folder) : folder(std::move(folder)) { setSaveCalls(this); }
+    ~CaseBlindFolder() override { setSaveCalls(nullptr); }
+    CaseBlindFolder(const CaseBlindFolder&) = delete;
+    CaseBlindFolder& operator=(const CaseBlindFolder&) = delete;
+
+    int create(const std::string& path) override { return SaveCalls::create(entry(path)); }
+    int rename(const std::string& from, const std::string& to) override
+    {
+        return SaveCalls::rename(entry(from), entry(to));
+    }
+    int stat(const std::string& path, struct stat* st) override { return SaveCalls::stat(entry(path), st); }
+    int lstat(const std::string& path, struct stat* st) override { return SaveCalls::lstat(entry(path), st); }
+    int access(const std::string& path, int mode) override { return SaveCalls::access(entry(path), mode); }
+
+private:
+    std::string entry(const std::string& path) const
+    {
+        const std::size_t slash = path.find_last_of('/');
+        if (slash == std::string::npos || path.substr(0, slash) != folder)
+            return path;
+        const std::string name = path.substr(slash + 1);
+        DIR* d = opendir(folder.c_str());
+        if (!d)
+            return path;
+        std::string found = path;
+        while (dirent* e = readdir(d))
+        {
+            if (name == e->d_name)
+            {
+                found = path;
+                break;
+            }
+            if (strcasecmp(name.c_str(), e->d_name) == 0)
+                found = folder + "/" + e->d_name;
+        }
+        closedir(d);
+        return found;
+    }
+
+    std::string folder;
+};
+
+// On a pad folder that ignores case, each shipped pad ("defualt.GPad",
+// "defualt2.GPad", saved under its name "defualt.gpad", which that folder
+// finds) is one save with its entry: it saves, and lands on that one entry.
+// Two real names on one file are still two saves and refused: another name
+// linked hard or by an alias link, and, on a folder that heeds case, a hard
+// link spelt otherwise.
+TEST(GamePad, OnAFolderThatIgnoresCaseEachShippedPadSavesOnItsOneEntry)
+{
+    enum class Beside
+    {
+        Nothing,
+        HardLink,
+        AliasLink,
+    };
+    struct Case
+    {
+        const char* name;
+        bool ignoresCase;
+        Beside beside;
+        const char* besideName; // the other name, beside defualt.GPad
+        const char* padName;
+        const char* says; // null when the save is made
+    };
+    const Case cases[] = {
+        {"the first pad", true, Beside::Nothing, "", "defualt", nullptr},
+        {"the second pad", true, Beside::Nothing, "", "defualt2", nullptr},
+        {"a hard link beside the first", true, Beside::HardLink, "alias.gpad", "defualt",
+         "cannot replace data/gamepad/defualt.gpad: data/gamepad/alias.gpad is saved there too"},
+        {"an alias link beside the first", true, Beside::AliasLink, "alias.gpad", "defualt",
+         "cannot replace data/gamepad/defualt.gpad: data/gamepad/alias.gpad is saved there too"},
+        {"a hard link spelt otherwise, case heeded", false, Beside::HardLink, "Defualt.gpad", "Defualt",
+         "cannot replace data/gamepad/Defualt.gpad: data/gamepad/defualt.GPad is saved there too"},
+    };
+    const std::string pad2 = std::string(kPlayer1).replace(4, 7, "defualt2");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        writeFile(kPad1Path, kPlayer1);
+        writeFile(kPad2Path, pad2);
+        const std::string other = std::string("data/gamepad/") + c.besideName;
+        if (c.beside == Beside::HardLink)
+        {
+            ASSERT_EQ(link(kPad1Path, other.c_str()), 0);
+        }
+        if (c.beside == Beside::AliasLink)
+        {
+            ASSERT_EQ(symlink("defualt.GPad", other.c_str()), 0);
+        }
+        const auto before = treeOf(".");
+        std::unique_ptr<CaseBlindFolder> blind;
+        if (c.ignoresCase)
+            blind = std::make_unique<CaseBlindFolder>("data/gamepad");
+
+        gamePad pad;
+        pad.name = c.padName;
+        pad.keyA = SDLK_k;
+        bool saved = c.says != nullptr;
+        const std::string said = consoleOutput([&] { saved = pad.saveGamePad(); });
+        blind.reset();
+        EXPECT_EQ(saved, c.says == nullptr) << said;
+        if (c.says)
+        {
+            EXPECT_EQ(said, std::string("Unable to save data/gamepad/") + c.padName + ".gpad: " + c.says + "\n");
+            EXPECT_EQ(treeOf("."), before) << "nothing is written";
+            continue;
+        }
+        EXPECT_EQ(said, "");
+        const bool first = std::string(c.padName) == "defualt";
+        EXPECT_EQ(namesIn("data/gamepad"), (std::vector<std::string>{"defualt.GPad", "defualt2.GPad"}));
+        EXPECT_EQ(readFile(first ? kPad2Path : kPad1Path), first ? pad2 : kPlayer1) << "the other pad is kept";
+        gamePad back;
+        back.loadGamePad(first ? kPad1Path : kPad2Path);
+        EXPECT_EQ(back.name, c.padName);
+        EXPECT_EQ(back.keyA, SDLK_k);
+    }
 }
 
 TEST(GamePad, RefusesNamesThatAreNotPlainFileNames)

@@ -329,29 +329,91 @@ TEST(SafeSave, ASaveKeepsTheFilesPermissions)
     umask(mask);
 }
 
-// Something other than a regular file put where a staged save lands before
-// its commit (a fifo, a folder) is not replaced by the commit either: the
-// save is said to fail and leaves no temporary.
-TEST(SafeSave, ACommitReplacesOnlyARegularFile)
+// A save keeps the group of the file it replaces (a 0660 save shared by a
+// group stays the group's, and no other group's), plain or through a link,
+// and, when the game runs as root, its owner: a player's save written by
+// root stays the player's to save again.
+TEST(SafeSave, ASaveKeepsTheFilesGroupAndOwner)
 {
-    for (const bool fifo : {true, false})
+    gid_t group = 0;
+    if (!anotherGroupTheTestMaySet(group))
     {
-        SCOPED_TRACE(fifo ? "a fifo" : "a folder");
+        std::printf("Row skipped: the test has no other group to give a file\n");
+        return;
+    }
+    for (const bool throughALink : {false, true})
+    {
+        SCOPED_TRACE(throughALink ? "through a link" : "plain");
+        ScratchDir dir;
+        writeFile("elsewhere/save.txt", "old\n");
+        ASSERT_EQ(chmod("elsewhere/save.txt", 0660), 0);
+        const uid_t owner = testRunsAsRoot() ? playerAccount().uid : getuid();
+        ASSERT_EQ(chown("elsewhere/save.txt", owner, group), 0) << std::strerror(errno);
+        const std::string path = throughALink ? "save.txt" : "elsewhere/save.txt";
+        if (throughALink)
+        {
+            ASSERT_EQ(symlink("elsewhere/save.txt", "save.txt"), 0);
+        }
+        ASSERT_TRUE(writeFileAtomically(path, "new\n"));
+        struct stat st;
+        ASSERT_EQ(stat("elsewhere/save.txt", &st), 0);
+        EXPECT_EQ(readFile("elsewhere/save.txt"), "new\n");
+        EXPECT_EQ(st.st_gid, group);
+        EXPECT_EQ(st.st_uid, owner);
+        EXPECT_EQ(st.st_mode & 07777, 0660u);
+    }
+}
+
+// What was put where a staged save lands before its commit (a fifo, a
+// folder, a file the player made read-only) is not replaced by the commit
+// either: the save is said to fail and leaves no temporary. Each row runs as
+// an unprivileged player, as root may write any file.
+TEST(SafeSave, ACommitReplacesOnlyWhatTheWriteMay)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> putThere;
+        const char* says;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"a fifo",
+         []
+         {
+             std::remove("save.txt");
+             mkfifo("save.txt", 0644);
+         },
+         "it is a fifo, not a regular file", "fifo"},
+        {"a folder",
+         []
+         {
+             std::remove("save.txt");
+             makeDirs("save.txt");
+         },
+         "it is a folder, not a regular file", "folder"},
+        {"the file made read-only", [] { chmod("save.txt", 0444); }, "you may not write it", "file: old\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
         ScratchDir dir;
         writeFile("save.txt", "old\n");
-        StagedFile staged;
-        ASSERT_TRUE(staged.write("save.txt", "new\n"));
-        std::remove("save.txt");
-        if (fifo)
-            ASSERT_EQ(mkfifo("save.txt", 0644), 0);
-        else
-            makeDirs("save.txt");
-        SaveLanding landing = SaveLanding::OnDisk;
-        const std::string said = consoleOutput([&] { landing = staged.commit(); });
-        EXPECT_EQ(landing, SaveLanding::NotInPlace);
-        EXPECT_EQ(said, std::string("Unable to save save.txt: cannot replace save.txt: it is ") +
-                            (fifo ? "a fifo" : "a folder") + ", not a regular file\n");
-        EXPECT_EQ(treeOf("."), (std::map<std::string, std::string>{{"./save.txt", fifo ? "fifo" : "folder"}}));
+        handTreeToPlayer(dir.path());
+        bool returned = false;
+        const std::string said = consoleOutputAsPlayer(
+            [&]
+            {
+                StagedFile staged;
+                if (!staged.write("save.txt", "new\n"))
+                    return;
+                c.putThere();
+                std::printf(landed(staged.commit()) ? "landed\n" : "not in place\n");
+            },
+            returned);
+        EXPECT_TRUE(returned);
+        EXPECT_EQ(said, std::string("Unable to save save.txt: cannot replace save.txt: ") + c.says + "\nnot in place\n");
+        EXPECT_EQ(treeOf("."), (std::map<std::string, std::string>{{"./save.txt", c.left}}));
     }
 }
 

@@ -13,9 +13,13 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace testing_support;
@@ -934,6 +938,67 @@ TEST(SaveFiles, TwoSavesLinkedToOneFileAreEachRefused)
             }
 }
 
+// A save replaces a file only where writing it in place would be allowed:
+// an ordinary player's save (the story, the allies, the settings, a pad's
+// mapping) over a file the player froze with chmod a-w, may not read, or
+// that belongs to another user is refused, said in one line, and the file
+// keeps its bytes, mode and owner. Each save runs as an unprivileged player
+// in a child process, with the system's own answer (root may write anything).
+TEST(SaveFiles, ASaveOverAFileThePlayerMayNotWriteInPlaceIsRefused)
+{
+    struct Case
+    {
+        const char* name;
+        mode_t mode;
+        bool anotherUsers;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"read-only for all", 0444, false, "you may not write it"},
+        {"read-only for its owner", 0400, false, "you may not write it"},
+        {"no permissions", 0000, false, "you may neither read nor write it"},
+        {"write-only", 0200, false, "you may not read it"},
+        {"another user's", 0644, true, "you may not write it"},
+    };
+    for (const SaveKind& kind : saveKinds())
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+            if (c.anotherUsers && !testRunsAsRoot())
+            {
+                std::printf("Row skipped: only root can make a file of another user's here\n");
+                continue;
+            }
+            ScratchDir dir;
+            const std::string path = kind.path;
+            writeFile(path, kind.oldText);
+            handTreeToPlayer(dir.path());
+            if (c.anotherUsers)
+            {
+                ASSERT_EQ(lchown(path.c_str(), getuid(), getgid()), 0) << std::strerror(errno);
+            }
+            ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+            struct stat before;
+            ASSERT_EQ(lstat(path.c_str(), &before), 0);
+            const auto tree = treeOf(".");
+
+            bool returned = false;
+            const std::string said = consoleOutputAsPlayer(
+                [&] { std::printf(kind.save() ? "saved\n" : "refused\n"); }, returned);
+            EXPECT_TRUE(returned);
+            EXPECT_EQ(said, "Unable to save " + path + ": cannot replace " + path + ": " + c.says + "\n" +
+                                kind.alsoSays + "refused\n");
+            struct stat after;
+            ASSERT_EQ(lstat(path.c_str(), &after), 0);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+            EXPECT_EQ(treeOf("."), tree) << "nothing is written, replaced or removed";
+            ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+            EXPECT_EQ(readFile(path), kind.oldText);
+        }
+}
+
 // A load never waits: a save (the story, the allies, the settings, a pad's
 // mapping) that is a fifo, or a link to one, is refused at once as a file
 // that cannot be read, said, and left as it is. Each load runs in a child
@@ -1001,6 +1066,108 @@ TEST(SaveFiles, ALoadOfAFifoReturnsAtOnceAndLeavesIt)
             EXPECT_EQ(said, load.says);
             EXPECT_EQ(treeOf("."), before) << "the fifo and everything else are left as they were";
         }
+}
+
+// A story another program holds a lease on (a file server's oplock or
+// delegation on a shared folder) is read once the holder lets go, as any
+// open waits for one, and the save over it goes in. The holder, a child,
+// takes a write lease on the file and lets go a second after it is told to
+// break it; the row is skipped where the system refuses leases.
+TEST(SaveFiles, AStoryUnderALeaseIsReadOnceItsHolderLetsGo)
+{
+    ScratchDir dir;
+    writeFile(kStoryPath, midCampaignStory());
+    int told[2];
+    ASSERT_EQ(pipe(told), 0) << std::strerror(errno);
+    std::fflush(stdout);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0) << std::strerror(errno);
+    if (holder == 0)
+    {
+        close(told[0]);
+        sigset_t breakNotice;
+        sigemptyset(&breakNotice);
+        sigaddset(&breakNotice, SIGIO);
+        sigprocmask(SIG_BLOCK, &breakNotice, nullptr);
+        const int fd = open(kStoryPath, O_RDONLY);
+        const int refused = fd < 0 || fcntl(fd, F_SETLEASE, F_WRLCK) != 0 ? errno : 0;
+        if (write(told[1], &refused, sizeof refused) != sizeof refused || refused != 0)
+            _exit(0);
+        const timespec patience{20, 0};
+        if (sigtimedwait(&breakNotice, nullptr, &patience) != SIGIO)
+            _exit(2);
+        const timespec second{1, 0};
+        nanosleep(&second, nullptr);
+        fcntl(fd, F_SETLEASE, F_UNLCK);
+        close(fd);
+        _exit(0);
+    }
+    close(told[1]);
+    int refused = -1;
+    const bool heard = read(told[0], &refused, sizeof refused) == sizeof refused;
+    close(told[0]);
+    if (!heard || refused != 0)
+    {
+        int status = 0;
+        waitpid(holder, &status, 0);
+        std::printf("Row skipped: the system refuses leases here (%s)\n",
+                    heard ? std::strerror(refused) : "the holder said nothing");
+        return;
+    }
+    storyFile story;
+    const std::string said = consoleOutput([&] { story.loadStoryFile(); });
+    EXPECT_EQ(said, "");
+    EXPECT_FALSE(story.unreadable());
+    EXPECT_EQ(story.coins, 2500);
+    EXPECT_EQ(story.progress, 12);
+    story.coins = 2600;
+    EXPECT_TRUE(story.saveStoryFile());
+    int status = 0;
+    ASSERT_EQ(waitpid(holder, &status, 0), holder);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the holder was never told to break its lease";
+    storyFile back;
+    back.loadStoryFile();
+    EXPECT_EQ(back.coins, 2600);
+}
+
+// The copy kept of a damaged save is as private as the file it keeps: it
+// gets the file's permission bits and, where the test may set one, its group.
+TEST(SaveFiles, AKeptCopyKeepsWhatThePlayerSetOnTheFile)
+{
+    const mode_t mask = umask(022);
+    gid_t group = 0;
+    const bool groupSet = anotherGroupTheTestMaySet(group);
+    if (!groupSet)
+        std::printf("Group rows skipped: the test has no other group to give a file\n");
+    for (const bool isStory : {true, false})
+        for (const mode_t mode : {0600, 0640})
+        {
+            SCOPED_TRACE(std::string(isStory ? "story" : "allies") + (mode == 0600 ? ", 0600" : ", 0640"));
+            ScratchDir dir;
+            SaveRecord record(isStory);
+            writeFile(record.path(), "1\n1\n3\n");
+            ASSERT_EQ(chmod(record.path(), mode), 0);
+            if (groupSet)
+            {
+                ASSERT_EQ(chown(record.path(), static_cast<uid_t>(-1), group), 0) << std::strerror(errno);
+            }
+            consoleOutput([&] { record.load(); });
+            record.change(5);
+            consoleOutput([&] { ASSERT_TRUE(record.save()); });
+            for (const std::string& path : {keptCopyPath(record.path(), 1), std::string(record.path())})
+            {
+                SCOPED_TRACE(path);
+                struct stat st;
+                ASSERT_EQ(stat(path.c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & 07777, mode);
+                if (groupSet)
+                {
+                    EXPECT_EQ(st.st_gid, group);
+                }
+            }
+            EXPECT_EQ(readFile(keptCopyPath(record.path(), 1)), "1\n1\n3\n");
+        }
+    umask(mask);
 }
 
 // The console says a copy was kept only once it stands, and that the save went

@@ -21,7 +21,9 @@
 #include <ftw.h>
 #include <iterator>
 #include <map>
+#include <grp.h>
 #include <memory>
+#include <pwd.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -274,6 +276,75 @@ std::string consoleOutputInChild(const std::function<void()>& run, bool& returne
     }
     returned = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return said;
+}
+
+bool testRunsAsRoot()
+{
+    return geteuid() == 0;
+}
+
+PlayerAccount playerAccount()
+{
+    if (!testRunsAsRoot())
+        return {getuid(), getgid()};
+    if (const passwd* nobody = getpwnam("nobody"))
+        return {nobody->pw_uid, nobody->pw_gid};
+    return {65534, 65534};
+}
+
+bool anotherGroupTheTestMaySet(gid_t& group)
+{
+    const gid_t own = getegid();
+    if (testRunsAsRoot())
+    {
+        group = own == 65534 ? 65533 : 65534;
+        return true;
+    }
+    const int count = getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(count, 0)));
+    if (count <= 0 || getgroups(count, groups.data()) != count)
+        return false;
+    for (const gid_t g : groups)
+        if (g != own)
+        {
+            group = g;
+            return true;
+        }
+    return false;
+}
+
+namespace
+{
+int handEntryToPlayer(const char* path, const struct stat*, int, struct FTW*)
+{
+    const PlayerAccount player = playerAccount();
+    return lchown(path, player.uid, player.gid);
+}
+} // namespace
+
+void handTreeToPlayer(const std::string& dir)
+{
+    if (testRunsAsRoot() && nftw(dir.c_str(), handEntryToPlayer, 16, FTW_PHYS) != 0)
+        ADD_FAILURE() << "cannot hand " << dir << " to the player: " << std::strerror(errno);
+}
+
+std::string consoleOutputAsPlayer(const std::function<void()>& run, bool& returned)
+{
+    return consoleOutputInChild(
+        [&run]
+        {
+            if (testRunsAsRoot())
+            {
+                const PlayerAccount player = playerAccount();
+                if (setgroups(0, nullptr) != 0 || setgid(player.gid) != 0 || setuid(player.uid) != 0)
+                {
+                    std::printf("cannot become the player: %s\n", std::strerror(errno));
+                    return;
+                }
+            }
+            run();
+        },
+        returned);
 }
 
 bool contains(const std::string& text, const std::string& part)

@@ -71,6 +71,28 @@ std::map<std::string, std::string> treeOf(const std::string& dir);
 // the child did not end by itself (it is stopped after ten seconds).
 std::string consoleOutputInChild(const std::function<void()>& run, bool& returned);
 
+// The account permission cases run as: an ordinary player's. It is the
+// test's own when the test is not root; when it is, "nobody" (65534 where no
+// such user is listed), as root may read and write a file whatever its mode.
+struct PlayerAccount
+{
+    uid_t uid;
+    gid_t gid;
+};
+PlayerAccount playerAccount();
+// Whether the test runs as root, and so may make files of other users and groups.
+bool testRunsAsRoot();
+// A group other than the test's own that the test may give its files: any
+// when it runs as root, else one of its other groups; false when it has none.
+bool anotherGroupTheTestMaySet(gid_t& group);
+// Hands every name under `dir` and `dir` itself (links themselves, never
+// where they lead) to the player's account, so a child run as the player may
+// work in it; nothing to do when the test is the player.
+void handTreeToPlayer(const std::string& dir);
+// What `run` prints on the console, run as `consoleOutputInChild` runs it,
+// in a child process that has become the player's account first.
+std::string consoleOutputAsPlayer(const std::function<void()>& run, bool& returned);
+
 // Writes an 8-bit BMP of `w` x `h`, every pixel palette index `index`, with
 // palette entry `index` set to (r, g, b) and the rest grey.
 void writeIndexedBmp(const std::string& path, int w, int h, Uint8 index, Uint8 r, Uint8 g, Uint8 b);
