@@ -292,21 +292,40 @@ TEST(SafeSave, BesideWhereALinkLeadsOnlyADeadWritersOwnTemporaryIsCleared)
     EXPECT_EQ(readFile("elsewhere/save.txt.tmp.old"), "the player's copy");
 }
 
-// A save keeps the permissions the player gave the file it replaces, plain
-// or through a link, as a save written in place would; a new file is made
-// as any file the game makes.
-TEST(SafeSave, ASaveKeepsTheFilesPermissions)
+// A save keeps what the player set on the file it replaces, plain or through
+// a link, as a save written in place would: its permission bits, its group (a
+// 0660 save shared by a group stays the group's, and no other group's) and,
+// when the game runs as root, its owner (a player's save written by root
+// stays the player's to save again). A new file is made as any file the game
+// makes.
+TEST(SafeSave, ASaveKeepsWhatThePlayerSetOnTheFile)
 {
     const mode_t mask = umask(022);
-    for (const mode_t mode : {0600, 0640, 0604})
+    gid_t otherGroup = 0;
+    const bool mayGiveAGroup = anotherGroupTheTestMaySet(otherGroup);
+    const uid_t owner = testRunsAsRoot() ? playerAccount().uid : getuid();
+    struct Row
+    {
+        mode_t mode;
+        bool anotherGroup;
+    };
+    for (const Row row : {Row{0600, false}, Row{0640, false}, Row{0604, false}, Row{0660, true}})
         for (const bool throughALink : {false, true})
         {
             char octal[8];
-            std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(mode));
-            SCOPED_TRACE(std::string(octal) + (throughALink ? " through a link" : ""));
+            std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(row.mode));
+            SCOPED_TRACE(std::string(octal) + (row.anotherGroup ? " of another group" : "") +
+                         (throughALink ? " through a link" : ""));
+            if (row.anotherGroup && !mayGiveAGroup)
+            {
+                std::printf("Row skipped: the test has no other group to give a file\n");
+                continue;
+            }
             ScratchDir dir;
             writeFile("elsewhere/save.txt", "old\n");
-            ASSERT_EQ(chmod("elsewhere/save.txt", mode), 0);
+            const gid_t group = row.anotherGroup ? otherGroup : getegid();
+            ASSERT_EQ(chown("elsewhere/save.txt", owner, group), 0) << std::strerror(errno);
+            ASSERT_EQ(chmod("elsewhere/save.txt", row.mode), 0);
             const std::string path = throughALink ? "save.txt" : "elsewhere/save.txt";
             if (throughALink)
             {
@@ -315,7 +334,9 @@ TEST(SafeSave, ASaveKeepsTheFilesPermissions)
             ASSERT_TRUE(writeFileAtomically(path, "new\n"));
             struct stat st;
             ASSERT_EQ(stat("elsewhere/save.txt", &st), 0);
-            EXPECT_EQ(st.st_mode & 07777, mode);
+            EXPECT_EQ(st.st_mode & 07777, row.mode);
+            EXPECT_EQ(st.st_gid, group);
+            EXPECT_EQ(st.st_uid, owner);
             EXPECT_EQ(readFile("elsewhere/save.txt"), "new\n");
         }
     {
@@ -327,41 +348,6 @@ TEST(SafeSave, ASaveKeepsTheFilesPermissions)
         EXPECT_EQ(st.st_mode & 07777, 0644u);
     }
     umask(mask);
-}
-
-// A save keeps the group of the file it replaces (a 0660 save shared by a
-// group stays the group's, and no other group's), plain or through a link,
-// and, when the game runs as root, its owner: a player's save written by
-// root stays the player's to save again.
-TEST(SafeSave, ASaveKeepsTheFilesGroupAndOwner)
-{
-    gid_t group = 0;
-    if (!anotherGroupTheTestMaySet(group))
-    {
-        std::printf("Row skipped: the test has no other group to give a file\n");
-        return;
-    }
-    for (const bool throughALink : {false, true})
-    {
-        SCOPED_TRACE(throughALink ? "through a link" : "plain");
-        ScratchDir dir;
-        writeFile("elsewhere/save.txt", "old\n");
-        ASSERT_EQ(chmod("elsewhere/save.txt", 0660), 0);
-        const uid_t owner = testRunsAsRoot() ? playerAccount().uid : getuid();
-        ASSERT_EQ(chown("elsewhere/save.txt", owner, group), 0) << std::strerror(errno);
-        const std::string path = throughALink ? "save.txt" : "elsewhere/save.txt";
-        if (throughALink)
-        {
-            ASSERT_EQ(symlink("elsewhere/save.txt", "save.txt"), 0);
-        }
-        ASSERT_TRUE(writeFileAtomically(path, "new\n"));
-        struct stat st;
-        ASSERT_EQ(stat("elsewhere/save.txt", &st), 0);
-        EXPECT_EQ(readFile("elsewhere/save.txt"), "new\n");
-        EXPECT_EQ(st.st_gid, group);
-        EXPECT_EQ(st.st_uid, owner);
-        EXPECT_EQ(st.st_mode & 07777, 0660u);
-    }
 }
 
 // What was put where a staged save lands before its commit (a fifo, a
