@@ -3,6 +3,7 @@
 
 #include "engine/save_names.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstdio>
@@ -43,6 +44,18 @@ int notRegularError(mode_t mode)
 {
     return S_ISDIR(mode) ? EISDIR : EINVAL;
 }
+
+// Whether a regular file stands under `path` (`st` says what stands there);
+// false with errno set when nothing does or something else does.
+bool regularFileAt(const std::string& path, struct stat& st)
+{
+    if (stat(path.c_str(), &st) != 0)
+        return false;
+    if (S_ISREG(st.st_mode))
+        return true;
+    errno = notRegularError(st.st_mode);
+    return false;
+}
 } // namespace
 
 std::FILE* openForReading(const std::string& path)
@@ -57,13 +70,8 @@ std::FILE* openForReading(const std::string& path)
     // device is never opened at all; the opened file is looked at again in
     // case the name was changed in between.
     struct stat st;
-    if (stat(path.c_str(), &st) != 0)
+    if (!regularFileAt(path, st))
         return nullptr;
-    if (!S_ISREG(st.st_mode))
-    {
-        errno = notRegularError(st.st_mode);
-        return nullptr;
-    }
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     // A regular file another program holds a lease on answers at once that
     // the open would wait: it is waited for as a plain open waits, until the
@@ -71,13 +79,8 @@ std::FILE* openForReading(const std::string& path)
     // is still a regular file is opened so.
     if (fd < 0 && errno == EWOULDBLOCK)
     {
-        if (stat(path.c_str(), &st) != 0)
+        if (!regularFileAt(path, st))
             return nullptr;
-        if (!S_ISREG(st.st_mode))
-        {
-            errno = notRegularError(st.st_mode);
-            return nullptr;
-        }
         while ((fd = open(path.c_str(), O_RDONLY | O_CLOEXEC)) < 0 && errno == EINTR)
         {
         }
@@ -177,26 +180,32 @@ std::string joinPath(const std::string& dir, const std::string& name)
 }
 } // namespace
 
+namespace
+{
+// The names `dir` lists that are `name` but for case (`name` itself among
+// them when listed), in the folder's order.
+std::vector<std::string> namesAlikeIn(const std::string& dir, const std::string& name)
+{
+    std::vector<std::string> alike;
+    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+    if (!d)
+        return alike;
+    while (dirent* entry = readdir(d))
+        if (strcasecmp(entry->d_name, name.c_str()) == 0)
+            alike.push_back(entry->d_name);
+    closedir(d);
+    return alike;
+}
+} // namespace
+
 std::string resolvePathNoCase(const std::string& dir, const std::string& name)
 {
     const std::string exact = joinPath(dir, name);
     struct stat st;
     if (calls().stat(exact, &st) == 0)
         return exact;
-    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
-    if (!d)
-        return exact;
-    std::string found = exact;
-    while (dirent* entry = readdir(d))
-    {
-        if (strcasecmp(entry->d_name, name.c_str()) == 0)
-        {
-            found = joinPath(dir, entry->d_name);
-            break;
-        }
-    }
-    closedir(d);
-    return found;
+    const std::vector<std::string> alike = namesAlikeIn(dir, name);
+    return alike.empty() ? exact : joinPath(dir, alike.front());
 }
 
 std::string resolveFilePathNoCase(const std::string& path)
@@ -532,23 +541,8 @@ std::string listedSpelling(const std::string& path)
     if (calls().lstat(path, &named) != 0)
         return path;
     const std::string name = nameOf(path);
-    DIR* d = opendir(folderOf(path).c_str());
-    if (!d)
-        return path;
-    bool listed = false;
-    std::vector<std::string> alike;
-    while (dirent* entry = readdir(d))
-    {
-        if (name == entry->d_name)
-        {
-            listed = true;
-            break;
-        }
-        if (strcasecmp(name.c_str(), entry->d_name) == 0)
-            alike.push_back(entry->d_name);
-    }
-    closedir(d);
-    if (listed)
+    const std::vector<std::string> alike = namesAlikeIn(folderOf(path), name);
+    if (std::find(alike.begin(), alike.end(), name) != alike.end())
         return path;
     const std::string folderPart = path.substr(0, path.size() - name.size());
     for (const std::string& spelling : alike)
@@ -838,9 +832,7 @@ bool StagedFile::write(const std::string& path, const std::string& contents, con
         return fail(failed.path, failed.doing);
     // The save keeps what the player set on the file it replaces; a copy
     // takes what is set on the file it copies.
-    if (replacing)
-        takeOwnershipOf(fd, old);
-    else if (!copyOf.empty() && calls().stat(copyOf, &old) == 0)
+    if (replacing || (!copyOf.empty() && calls().stat(copyOf, &old) == 0))
         takeOwnershipOf(fd, old);
     if (!writeAll(fd, contents.data(), contents.size()) || !syncDescriptor(fd))
     {
